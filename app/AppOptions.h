@@ -1,0 +1,28 @@
+#pragma once
+// The command line of the game.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool headless = false;
+    bool autoplay = false;
+    bool forceWindow = false;
+    int levels = 3;
+    int frames = 0;  // 0: until the session ends
+    uint64_t seed = 1;
+    std::string dataDir;
+    std::string contentDir;
+    std::string screenshot;
+    bool help = false;
+};
+
+// Parses argv; a bad option gives an error text instead.
+struct ParseResult {
+    std::optional<AppOptions> options;
+    std::string error;
+};
+ParseResult ParseAppOptions(const std::vector<std::string>& args);
+std::string AppUsage();

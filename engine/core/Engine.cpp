@@ -1,0 +1,162 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core/MainThread.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/World.h"
+#include "engine/core/Prefab.h"
+#include "engine/io/PersistentData.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+
+namespace {
+struct Hook {
+    int id;
+    EnginePhase phase;
+    std::function<void()> fn;
+};
+struct EngineState {
+    bool initialized = false;
+    std::unique_ptr<VirtualClock> ownedClock;
+    IClock* clock = nullptr;
+    double lastClock = 0.0;
+    double accumulator = 0.0;
+    std::vector<Hook> hooks;
+    int nextHook = 1;
+};
+EngineState& E() {
+    static EngineState e;
+    return e;
+}
+
+void RunHooks(EnginePhase phase) {
+    // Copy the ids: a hook may add or remove hooks.
+    std::vector<int> ids;
+    for (const Hook& h : E().hooks)
+        if (h.phase == phase) ids.push_back(h.id);
+    for (int id : ids) {
+        auto it = std::find_if(E().hooks.begin(), E().hooks.end(), [id](const Hook& h) { return h.id == id; });
+        if (it == E().hooks.end()) continue;
+        auto fn = it->fn;
+        World::Get().SafeCall(nullptr, "engine phase", fn);
+    }
+}
+}  // namespace
+
+void Engine::Initialize(const EngineOptions& options) {
+    EngineState& e = E();
+    MainThread::MarkCurrentThreadAsMain();
+    if (options.clock) {
+        e.ownedClock.reset();
+        e.clock = options.clock;
+    } else {
+        e.ownedClock = std::make_unique<VirtualClock>();
+        e.clock = e.ownedClock.get();
+    }
+    engine::detail::ResetTime(e.clock);
+    e.lastClock = e.clock->Now();
+    e.accumulator = 0.0;
+    Random::InitState(options.randomSeed);
+    if (PersistentData::Configure(options.dataDir)) PlayerPrefs::Load();
+    e.initialized = true;
+}
+
+bool Engine::initialized() { return E().initialized; }
+
+VirtualClock* Engine::virtualClock() { return E().ownedClock.get(); }
+
+void Engine::StepFrame(float dt) {
+    if (VirtualClock* c = virtualClock()) c->Advance(dt);
+    RunFrame();
+}
+
+void Engine::StepFrames(int count, float dt) {
+    for (int i = 0; i < count; ++i) StepFrame(dt);
+}
+
+void Engine::RunFrame() {
+    EngineState& e = E();
+    World& world = World::Get();
+    auto& t = engine::detail::Times();
+
+    double now = e.clock ? e.clock->Now() : 0.0;
+    double raw = std::max(0.0, now - e.lastClock);
+    e.lastClock = now;
+    float unscaled = static_cast<float>(std::min(raw, static_cast<double>(t.maximumDeltaTime)));
+    t.frameCount += 1;
+    t.unscaledDeltaTime = unscaled;
+    t.deltaTime = unscaled * t.timeScale;
+    t.unscaledTime += unscaled;
+    t.time += t.deltaTime;
+
+    // (1) fixed steps
+    e.accumulator += t.deltaTime;
+    // A tolerance of a microsecond keeps 0.02 s frames from losing a step to rounding.
+    while (e.accumulator + 1e-6 >= t.fixedDeltaTime && t.fixedDeltaTime > 0.0f) {
+        e.accumulator -= t.fixedDeltaTime;
+        t.fixedTime += t.fixedDeltaTime;
+        t.inFixedStep = true;
+        world.RunFixedUpdate();
+        RunHooks(EnginePhase::PhysicsStep);
+        RunHooks(EnginePhase::PhysicsContacts);
+        world.ResumeFixedRoutines();
+        t.inFixedStep = false;
+    }
+    if (e.accumulator < 0.0) e.accumulator = 0.0;
+
+    // (2) input and main-thread work
+    RunHooks(EnginePhase::Input);
+    MainThread::Drain();
+    // (3)-(6)
+    world.RunStartPass();
+    world.RunUpdate();
+    world.ResumeRoutines();
+    world.RunInvokes();
+    // (7)-(10)
+    RunHooks(EnginePhase::Tweens);
+    RunHooks(EnginePhase::Animators);
+    world.RunLateUpdate();
+    RunHooks(EnginePhase::Render);
+    // (11)-(13)
+    world.ResumeEndOfFrameRoutines();
+    world.ProcessDestroys();
+    SceneManager::ProcessPendingLoad();
+}
+
+void Engine::Shutdown() {
+    World::Get().BroadcastApplicationQuit();
+    PlayerPrefs::Save();
+}
+
+int Engine::AddPhaseHook(EnginePhase phase, std::function<void()> hook) {
+    int id = E().nextHook++;
+    E().hooks.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Engine::RemovePhaseHook(int id) {
+    auto& hooks = E().hooks;
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }), hooks.end());
+}
+
+void Engine::ResetForTests(const EngineOptions& options) {
+    World::Get().Reset();
+    StaticReset::RunAll();
+    E().hooks.clear();
+    MainThread::Clear();
+    SceneManager::Reset();
+    PrefabRegistry::Clear();
+    Application::Reset();
+    Screen::Reset();
+    PersistentData::Reset();
+    PlayerPrefs::ResetInMemory();
+    Debug::SetLogEnabled(true);
+    Initialize(options);
+}

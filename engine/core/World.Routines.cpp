@@ -1,0 +1,232 @@
+// Timed routines and delayed calls by name.
+#include <algorithm>
+
+#include "engine/core/StringFormat.h"
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+
+CoroutineHandle World::StartRoutine(Behaviour* owner, Coroutine routine, std::string name) {
+    if (!routine.valid()) return {};
+    if (!owner->gameObject()->activeInHierarchy()) {
+        Debug::LogError("Coroutine couldn't be started because the game object '" + owner->GetName() +
+                        "' is inactive!");
+        return {};
+    }
+    auto task = std::make_unique<RoutineTask>();
+    task->id = _nextRoutineId++;
+    task->owner = owner->id();
+    task->ownerObject = owner->gameObject()->id();
+    task->name = std::move(name);
+    task->stack.push_back(routine.Release());
+    RoutineTask& ref = *task;
+    _routines.push_back(std::move(task));
+    StepRoutine(ref);
+    return {ref.id};
+}
+
+void World::StepRoutine(RoutineTask& task) {
+    task.running = true;
+    while (!task.stopped) {
+        if (task.stack.empty()) {
+            task.finished = true;
+            break;
+        }
+        Coroutine::Handle h = task.stack.back();
+        h.promise().wait = {};
+        h.resume();
+        if (task.stopped) break;
+        if (h.done()) {
+            std::exception_ptr error = h.promise().error;
+            h.destroy();
+            task.stack.pop_back();
+            if (error) {
+                std::string where = task.name.empty() ? "coroutine" : "coroutine " + task.name;
+                Object* owner = Resolve(task.owner);
+                try {
+                    std::rethrow_exception(error);
+                } catch (const std::exception& e) {
+                    LogCallbackException(owner, where.c_str(), e.what());
+                } catch (...) {
+                    LogCallbackException(owner, where.c_str(), "unknown exception");
+                }
+                task.finished = true;
+                break;
+            }
+            continue;  // the awaiting routine goes on at once
+        }
+        WaitRequest& w = h.promise().wait;
+        if (w.kind == WaitRequest::Kind::Child) {
+            auto child = Coroutine::Handle::from_address(w.child.address());
+            w.child = {};
+            task.stack.push_back(child);
+            continue;
+        }
+        if (w.kind == WaitRequest::Kind::None) {
+            w.kind = WaitRequest::Kind::NextFrame;
+            w.frameSet = Time::frameCount();
+        }
+        break;
+    }
+    task.running = false;
+}
+
+void World::SweepRoutines() {
+    for (size_t i = 0; i < _routines.size();) {
+        RoutineTask& t = *_routines[i];
+        if ((t.stopped || t.finished) && !t.running) {
+            for (auto it = t.stack.rbegin(); it != t.stack.rend(); ++it) it->destroy();
+            t.stack.clear();
+            _routines.erase(_routines.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void World::StopRoutine(uint64_t id) {
+    for (auto& t : _routines)
+        if (t->id == id) t->stopped = true;
+}
+
+void World::StopRoutinesNamed(const Behaviour* owner, std::string_view name) {
+    for (auto& t : _routines)
+        if (t->owner == owner->id() && t->name == name) t->stopped = true;
+}
+
+void World::StopRoutinesOf(const Behaviour* owner) {
+    for (auto& t : _routines)
+        if (t->owner == owner->id()) t->stopped = true;
+}
+
+void World::StopRoutinesOfObject(const GameObject* go) {
+    for (auto& t : _routines)
+        if (t->ownerObject == go->id()) t->stopped = true;
+}
+
+int World::runningRoutineCount() const {
+    int n = 0;
+    for (const auto& t : _routines)
+        if (!t->stopped && !t->finished) ++n;
+    return n;
+}
+
+void World::ResumeRoutines() {
+    const int frame = Time::frameCount();
+    const double now = Time::timeAsDouble();
+    const double real = Time::realtimeSinceStartupAsDouble();
+    for (size_t i = 0, n = _routines.size(); i < n; ++i) {
+        RoutineTask& t = *_routines[i];
+        if (t.stopped || t.finished || t.running || t.stack.empty()) continue;
+        auto* owner = static_cast<Behaviour*>(Resolve(t.owner));
+        if (!owner || owner->_destroyRequested || owner->gameObject()->_destroyRequested) continue;
+        WaitRequest& w = t.stack.back().promise().wait;
+        if (frame <= w.frameSet) continue;
+        bool ready = false;
+        switch (w.kind) {
+            case WaitRequest::Kind::NextFrame: ready = true; break;
+            case WaitRequest::Kind::Seconds: ready = now >= w.until; break;
+            case WaitRequest::Kind::Realtime: ready = real >= w.until; break;
+            case WaitRequest::Kind::Until:
+            case WaitRequest::Kind::While: {
+                bool holds = false;
+                bool failed = true;
+                SafeCall(owner, "coroutine wait predicate", [&] {
+                    holds = w.predicate && w.predicate();
+                    failed = false;
+                });
+                if (failed) {
+                    t.stopped = true;
+                    continue;
+                }
+                ready = w.kind == WaitRequest::Kind::Until ? holds : !holds;
+                break;
+            }
+            default: break;
+        }
+        if (ready) StepRoutine(t);
+    }
+    SweepRoutines();
+}
+
+void World::ResumeFixedRoutines() {
+    for (size_t i = 0, n = _routines.size(); i < n; ++i) {
+        RoutineTask& t = *_routines[i];
+        if (t.stopped || t.finished || t.running || t.stack.empty()) continue;
+        if (t.stack.back().promise().wait.kind == WaitRequest::Kind::FixedUpdate) StepRoutine(t);
+    }
+    SweepRoutines();
+}
+
+void World::ResumeEndOfFrameRoutines() {
+    for (size_t i = 0, n = _routines.size(); i < n; ++i) {
+        RoutineTask& t = *_routines[i];
+        if (t.stopped || t.finished || t.running || t.stack.empty()) continue;
+        if (t.stack.back().promise().wait.kind == WaitRequest::Kind::EndOfFrame) StepRoutine(t);
+    }
+    SweepRoutines();
+}
+
+// Delayed calls by name.
+
+void World::ScheduleInvoke(Behaviour* owner, std::string name, float delay, float period) {
+    if (!owner->HasRegistered(name)) {
+        Debug::LogError(text::Concat("Trying to Invoke method: ", owner->GetName(), ".", name, " couldn't be called."));
+        return;
+    }
+    InvokeEntry e;
+    e.owner = owner->id();
+    e.name = std::move(name);
+    e.due = Time::timeAsDouble() + std::max(0.0f, delay);
+    // A repeat rate of zero would run every frame for ever; the smallest period is 0.00001 s.
+    e.period = period < 0.0f ? -1.0 : std::max(0.00001, static_cast<double>(period));
+    e.seq = _nextInvokeSeq++;
+    e.frame = Time::frameCount();
+    _invokes.push_back(std::move(e));
+}
+
+void World::CancelInvokes(const Behaviour* owner, std::string_view name, bool all) {
+    for (InvokeEntry& e : _invokes)
+        if (e.owner == owner->id() && (all || e.name == name)) e.cancelled = true;
+}
+
+bool World::IsInvoking(const Behaviour* owner, std::string_view name, bool any) const {
+    for (const InvokeEntry& e : _invokes)
+        if (!e.cancelled && e.owner == owner->id() && (any || e.name == name)) return true;
+    return false;
+}
+
+void World::RunInvokes() {
+    const double now = Time::timeAsDouble();
+    const int frame = Time::frameCount();
+    // A call is due once its time has come, and never in the frame that scheduled it:
+    // a delay of 0 means the next frame.
+    std::vector<uint64_t> due;
+    for (const InvokeEntry& e : _invokes)
+        if (!e.cancelled && e.due <= now && e.frame < frame) due.push_back(e.seq);
+    if (!due.empty()) {
+        std::vector<std::pair<double, uint64_t>> order;
+        for (const InvokeEntry& e : _invokes)
+            if (std::find(due.begin(), due.end(), e.seq) != due.end()) order.emplace_back(e.due, e.seq);
+        std::sort(order.begin(), order.end());
+        for (auto [when, seq] : order) {
+            auto it = std::find_if(_invokes.begin(), _invokes.end(), [seq = seq](const InvokeEntry& e) { return e.seq == seq; });
+            if (it == _invokes.end() || it->cancelled) continue;
+            auto* owner = static_cast<Behaviour*>(Resolve(it->owner));
+            if (!owner || owner->_destroyed) {
+                it->cancelled = true;
+                continue;
+            }
+            std::string name = it->name;
+            if (it->period > 0.0) {
+                it->due += it->period;
+                it->frame = frame;
+            } else {
+                it->cancelled = true;
+            }
+            SafeCall(owner, name.c_str(), [owner, &name] { owner->CallRegistered(name); });
+        }
+    }
+    _invokes.erase(std::remove_if(_invokes.begin(), _invokes.end(),
+                                  [this](const InvokeEntry& e) { return e.cancelled || !Resolve(e.owner); }),
+                   _invokes.end());
+}

@@ -1,0 +1,170 @@
+#pragma once
+// The scene graph's owner and the lifecycle's single dispatcher. Engine-internal: game
+// code reaches it only through GameObject, Component, Object::Destroy and the loop.
+//
+// [SECTION] registry      ids and handles
+// [SECTION] creation      objects, components, build scopes
+// [SECTION] activation    Awake / OnEnable / OnDisable, the enabled switch
+// [SECTION] frame         FixedUpdate, Start pass, Update, LateUpdate, broadcasts
+// [SECTION] destroy       deferred and timed destroys
+// [SECTION] routines      coroutines and delayed calls by name
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+
+class World {
+public:
+    static World& Get();
+
+    // [SECTION] registry
+    ObjectId Register(Object* obj);
+    void Unregister(ObjectId id);
+    Object* Resolve(ObjectId id) const {
+        if (id.index >= _slots.size()) return nullptr;
+        const Slot& s = _slots[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
+
+    // [SECTION] creation
+    GameObject* CreateGameObject(std::string name, Transform* parent);
+    void AttachComponent(GameObject* go, std::unique_ptr<Component> c);
+    const std::vector<GameObject*>& roots() const { return _roots; }
+    void BeginBuild() { ++_buildDepth; }
+    void EndBuild();
+    bool building() const { return _buildDepth > 0; }
+
+    // [SECTION] activation
+    void SetActive(GameObject* go, bool value);
+    void SetBehaviourEnabled(Behaviour* b, bool value);
+    void Reparent(Transform* child, Transform* newParent);
+    void MakePersistent(GameObject* go);
+
+    // [SECTION] frame
+    void RunFixedUpdate();
+    void RunStartPass();
+    void RunUpdate();
+    void RunLateUpdate();
+    void BroadcastApplicationPause(bool paused);
+    void BroadcastApplicationFocus(bool focused);
+    void BroadcastApplicationQuit();
+    // Calls fn for each live behaviour of go that may receive callbacks.
+    void ForEachBehaviour(GameObject* go, const std::function<void(Behaviour&)>& fn);
+
+    // The dispatcher: runs f, logs anything thrown with the object's name, carries on.
+    template <class F>
+    void SafeCall(const Object* context, const char* callback, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            LogCallbackException(context, callback, e.what());
+        } catch (...) {
+            LogCallbackException(context, callback, "unknown exception");
+        }
+    }
+
+    // [SECTION] destroy
+    void RequestDestroy(GameObject* go);
+    void RequestDestroy(Component* c);
+    void ScheduleDestroy(Object* obj, float delay);
+    // Runs the deferred destroys (and timed ones that are due), until none are left.
+    void ProcessDestroys();
+    // Destroys every object (the persistent ones too when all is set), now.
+    void DestroyScene(bool includePersistent);
+
+    // [SECTION] routines
+    CoroutineHandle StartRoutine(Behaviour* owner, Coroutine routine, std::string name);
+    void StopRoutine(uint64_t id);
+    void StopRoutinesNamed(const Behaviour* owner, std::string_view name);
+    void StopRoutinesOf(const Behaviour* owner);
+    void StopRoutinesOfObject(const GameObject* go);
+    void ResumeRoutines();          // timed, frame and predicate waits
+    void ResumeFixedRoutines();     // WaitForFixedUpdate
+    void ResumeEndOfFrameRoutines();
+    int runningRoutineCount() const;
+
+    void ScheduleInvoke(Behaviour* owner, std::string name, float delay, float period);
+    void CancelInvokes(const Behaviour* owner, std::string_view name, bool all);
+    bool IsInvoking(const Behaviour* owner, std::string_view name, bool any) const;
+    void RunInvokes();
+
+    int activeScene = 0;
+
+    // Clears everything (objects, schedulers, registry) for a fresh start.
+    void Reset();
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    struct RoutineTask {
+        uint64_t id = 0;
+        ObjectId owner;
+        ObjectId ownerObject;
+        std::string name;
+        std::vector<Coroutine::Handle> stack;
+        bool stopped = false;
+        bool finished = false;
+        bool running = false;
+    };
+    struct InvokeEntry {
+        ObjectId owner;
+        std::string name;
+        double due = 0.0;
+        double period = -1.0;
+        uint64_t seq = 0;
+        int frame = 0;
+        bool cancelled = false;
+    };
+    struct TimedDestroy {
+        ObjectId target;
+        double due;
+    };
+
+    void LogCallbackException(const Object* context, const char* callback, const char* what);
+    void ActivateComponent(Component* c);
+    void DeactivateComponent(Component* c);
+    void PropagateActive(GameObject* go, bool parentActive);
+    void CollectPostOrder(GameObject* go, std::vector<GameObject*>& out);
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void FreeGameObject(GameObject* go);
+    void StepRoutine(RoutineTask& task);
+    void SweepRoutines();
+    bool CanReceive(const Behaviour* b) const;
+
+    std::vector<Slot> _slots;
+    std::vector<uint32_t> _freeSlots;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<GameObject*> _roots;
+    std::vector<Component*> _pendingAwake;
+    std::vector<ObjectId> _behaviours;  // creation order; dead ids are skipped and compacted
+    std::vector<ObjectId> _pendingDestroy;
+    std::vector<TimedDestroy> _timedDestroys;
+    std::vector<std::unique_ptr<RoutineTask>> _routines;
+    std::vector<InvokeEntry> _invokes;
+    uint64_t _nextRoutineId = 1;
+    uint64_t _nextInvokeSeq = 1;
+    uint64_t _creationSeq = 1;
+    int _buildDepth = 0;
+};
+
+// Opens a build: objects and components created while any scope is open get their
+// Awake/OnEnable when the outermost scope closes, in creation order. Scene builders
+// and Instantiate open one so that settings are in place before Awake.
+class BuildScope {
+public:
+    BuildScope() { World::Get().BeginBuild(); }
+    ~BuildScope() { World::Get().EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
