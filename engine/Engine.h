@@ -1,6 +1,7 @@
 #pragma once
 // Everything the game uses of the engine layer, in one include.
 
+#include "engine/core/BuildScope.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Engine.h"

@@ -2,6 +2,10 @@
 
 #include "engine/time/Time.h"
 
+namespace engine::detail {
+int CurrentFrame() { return Time::frameCount(); }
+}  // namespace engine::detail
+
 namespace {
 void SetWait(Coroutine::Handle h, WaitRequest::Kind kind, double until = 0.0) {
     WaitRequest& w = h.promise().wait;

@@ -24,6 +24,10 @@
 
 class Coroutine;
 
+namespace engine::detail {
+int CurrentFrame();
+}
+
 struct WaitRequest {
     enum class Kind { None, NextFrame, Seconds, Realtime, FixedUpdate, EndOfFrame, Until, While, Child };
     Kind kind = Kind::None;
@@ -49,6 +53,7 @@ public:
         std::suspend_always yield_value(T&&) {
             wait = {};
             wait.kind = WaitRequest::Kind::NextFrame;
+            wait.frameSet = engine::detail::CurrentFrame();
             return {};
         }
     };

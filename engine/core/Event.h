@@ -56,8 +56,8 @@ public:
     using Fn = std::function<void(Args...)>;
 
     template <class T, class M>
+        requires std::is_member_function_pointer_v<M>
     void Add(T* owner, M method) {
-        static_assert(std::is_member_function_pointer_v<M>);
         AddEntry(HandlerKey::ForMember(owner, method), OwnerId(owner),
                  [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); });
     }
@@ -69,6 +69,7 @@ public:
     void Add(std::string_view key, Fn fn) { AddEntry(HandlerKey::ForName(nullptr, key), {}, std::move(fn)); }
 
     template <class T, class M>
+        requires std::is_member_function_pointer_v<M>
     bool Remove(T* owner, M method) {
         return RemoveEntry(HandlerKey::ForMember(owner, method));
     }
@@ -88,6 +89,7 @@ public:
 
     int Count() const { return static_cast<int>(Handlers()->size()); }
     template <class T, class M>
+        requires std::is_member_function_pointer_v<M>
     int CountOf(T* owner, M method) const {
         return CountKey(HandlerKey::ForMember(owner, method));
     }
@@ -165,6 +167,7 @@ class Callback {
 public:
     Callback() = default;
     template <class T, class M>
+        requires std::is_member_function_pointer_v<M>
     Callback(T* owner, M method)
         : _key(HandlerKey::ForMember(owner, method)),
           _fn([owner, method](Args... a) { (owner->*method)(std::forward<Args>(a)...); }) {}

@@ -124,8 +124,8 @@ void World::ResumeRoutines() {
         bool ready = false;
         switch (w.kind) {
             case WaitRequest::Kind::NextFrame: ready = true; break;
-            case WaitRequest::Kind::Seconds: ready = now >= w.until; break;
-            case WaitRequest::Kind::Realtime: ready = real >= w.until; break;
+            case WaitRequest::Kind::Seconds: ready = now + kTimeTolerance >= w.until; break;
+            case WaitRequest::Kind::Realtime: ready = real + kTimeTolerance >= w.until; break;
             case WaitRequest::Kind::Until:
             case WaitRequest::Kind::While: {
                 bool holds = false;
@@ -202,7 +202,7 @@ void World::RunInvokes() {
     // a delay of 0 means the next frame.
     std::vector<uint64_t> due;
     for (const InvokeEntry& e : _invokes)
-        if (!e.cancelled && e.due <= now && e.frame < frame) due.push_back(e.seq);
+        if (!e.cancelled && e.due <= now + kTimeTolerance && e.frame < frame) due.push_back(e.seq);
     if (!due.empty()) {
         std::vector<std::pair<double, uint64_t>> order;
         for (const InvokeEntry& e : _invokes)

@@ -384,7 +384,7 @@ void World::DestroyComponentNow(Component* c) {
 void World::ProcessDestroys() {
     double now = Time::timeAsDouble();
     for (size_t i = 0; i < _timedDestroys.size();) {
-        if (now >= _timedDestroys[i].due) {
+        if (now + kTimeTolerance >= _timedDestroys[i].due) {
             ObjectId id = _timedDestroys[i].target;
             _timedDestroys.erase(_timedDestroys.begin() + static_cast<long>(i));
             if (Object* o = Resolve(id)) o->RequestDestroy();
@@ -439,3 +439,6 @@ void World::Reset() {
     _buildDepth = 0;
     activeScene = 0;
 }
+
+BuildScope::BuildScope() { World::Get().BeginBuild(); }
+BuildScope::~BuildScope() { World::Get().EndBuild(); }

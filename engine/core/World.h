@@ -17,9 +17,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BuildScope.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+
+// Scaled and real-time waits are due when the clock is within this of their time, so
+// that a 0.1 s wait over 0.02 s frames ends on the fifth frame despite float rounding.
+inline constexpr double kTimeTolerance = 1e-5;
 
 class World {
 public:
@@ -156,15 +161,4 @@ private:
     uint64_t _nextInvokeSeq = 1;
     uint64_t _creationSeq = 1;
     int _buildDepth = 0;
-};
-
-// Opens a build: objects and components created while any scope is open get their
-// Awake/OnEnable when the outermost scope closes, in creation order. Scene builders
-// and Instantiate open one so that settings are in place before Awake.
-class BuildScope {
-public:
-    BuildScope() { World::Get().BeginBuild(); }
-    ~BuildScope() { World::Get().EndBuild(); }
-    BuildScope(const BuildScope&) = delete;
-    BuildScope& operator=(const BuildScope&) = delete;
 };

@@ -46,6 +46,12 @@ void SceneFixture::StepSeconds(float seconds, float dt) {
     while (Time::time() < end) Engine::StepFrame(dt);
 }
 
+void SceneFixture::ResetEngine() {
+    EngineOptions o;
+    o.dataDir = dataDir;
+    Engine::ResetForTests(o);
+}
+
 void SceneFixture::Restart() {
     Engine::Shutdown();
     EngineOptions o;

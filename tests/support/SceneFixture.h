@@ -21,6 +21,8 @@ protected:
     void StepSeconds(float seconds, float dt = kFrame);
     // Restarts the engine on the same data folder, as a new run of the game would.
     void Restart();
+    // A fresh engine (objects, statics, preferences in memory) on the same data folder.
+    void ResetEngine();
 
     std::string dataDir;
     LogCapture log;

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/SceneFixture.h"
+
+namespace {
+class Caller : public Behaviour {
+public:
+    int pings = 0;
+    int pongs = 0;
+    Caller() {
+        RegisterInvokable("Ping", [this] { ++pings; });
+        RegisterInvokable("Pong", [this] { ++pongs; });
+    }
+};
+Caller* MakeCaller() { return GameObject::Create("caller")->AddComponent<Caller>(); }
+}  // namespace
+
+class DelayedCalls : public SceneFixture {};
+
+TEST_F(DelayedCalls, RunAfterTheirDelayOnScaledTime) {
+    Caller* c = MakeCaller();
+    c->Invoke("Ping", 0.1f);
+    EXPECT_TRUE(c->IsInvoking("Ping"));
+    StepFrames(4);
+    EXPECT_EQ(c->pings, 0);
+    StepFrames(1);
+    EXPECT_EQ(c->pings, 1);
+    EXPECT_FALSE(c->IsInvoking("Ping"));
+}
+
+TEST_F(DelayedCalls, ADelayOfZeroMeansTheNextFrame) {
+    Caller* c = MakeCaller();
+    StepFrames(1);
+    c->Invoke("Ping", 0.0f);
+    EXPECT_EQ(c->pings, 0);
+    StepFrames(1);
+    EXPECT_EQ(c->pings, 1);
+}
+
+TEST_F(DelayedCalls, RepeatingAndCancelling) {
+    Caller* c = MakeCaller();
+    c->InvokeRepeating("Ping", 0.0f, 0.04f);
+    c->Invoke("Pong", 0.5f);
+    StepSeconds(0.2f);
+    EXPECT_EQ(c->pings, 6) << "at 0.02 (the first frame), then every 0.04 s up to 0.2";
+    c->CancelInvoke("Ping");
+    EXPECT_TRUE(c->IsInvoking());
+    StepSeconds(0.4f);
+    EXPECT_EQ(c->pings, 6);
+    EXPECT_EQ(c->pongs, 1);
+    c->InvokeRepeating("Ping", 0.0f, 0.02f);
+    c->Invoke("Pong", 0.1f);
+    c->CancelInvoke();
+    StepSeconds(0.2f);
+    EXPECT_EQ(c->pings, 6);
+    EXPECT_EQ(c->pongs, 1);
+}
+
+TEST_F(DelayedCalls, KeepRunningWhileTheObjectIsInactive) {
+    Caller* c = MakeCaller();
+    c->Invoke("Ping", 0.04f);
+    c->gameObject()->SetActive(false);
+    StepSeconds(0.1f);
+    EXPECT_EQ(c->pings, 1);
+}
+
+TEST_F(DelayedCalls, AreDroppedWhenTheComponentIsDestroyed) {
+    Caller* c = MakeCaller();
+    Ref<Caller> h(c);
+    c->Invoke("Ping", 0.1f);
+    Object::Destroy(c);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(h);
+}
+
+TEST_F(DelayedCalls, AnUnregisteredNameIsLoggedAndNotScheduled) {
+    Caller* c = MakeCaller();
+    c->Invoke("Missing", 0.1f);
+    EXPECT_FALSE(c->IsInvoking("Missing"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "couldn't be called"));
+}
+
+TEST_F(DelayedCalls, AreKeyedByComponentAndName) {
+    Caller* a = MakeCaller();
+    Caller* b = MakeCaller();
+    a->Invoke("Ping", 0.1f);
+    b->Invoke("Ping", 0.1f);
+    a->CancelInvoke("Ping");
+    StepSeconds(0.2f);
+    EXPECT_EQ(a->pings, 0);
+    EXPECT_EQ(b->pings, 1);
+}

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/Recorder.h"
+#include "tests/support/SceneFixture.h"
+
+namespace {
+// A persistent singleton as the game writes them.
+class Keeper : public Behaviour {
+public:
+    static Ref<Keeper> Instance;
+    static int awakes;
+    static int destroys;
+    static int starts;
+
+protected:
+    void Awake() override {
+        ++awakes;
+        if (Instance && Instance.Get() != this) {
+            Object::Destroy(gameObject());
+            return;
+        }
+        Instance = this;
+        DontDestroyOnLoad(gameObject());
+    }
+    void Start() override { ++starts; }
+    void OnDestroy() override { ++destroys; }
+};
+Ref<Keeper> Keeper::Instance;
+int Keeper::awakes = 0;
+int Keeper::destroys = 0;
+int Keeper::starts = 0;
+StaticReset resetKeeper([] { Keeper::awakes = Keeper::destroys = Keeper::starts = 0; });
+}  // namespace
+
+class Scenes : public SceneFixture {
+protected:
+    Journal j;
+    void SetUp() override {
+        SceneFixture::SetUp();
+        for (int index : {0, 1}) {
+            SceneManager::RegisterScene(index, index == 0 ? "Race" : "Park", [this, index] {
+                GameObject::Create("Keeper")->AddComponent<Keeper>();
+                auto* r = GameObject::Create(index == 0 ? "race object" : "park object")->AddComponent<Recorder>();
+                r->journal = &j;
+            });
+        }
+    }
+};
+
+TEST_F(Scenes, ALoadIsDeferredToTheEndOfTheFrame) {
+    SceneManager::LoadSceneImmediately(0);
+    StepFrames(1);
+    Recorder* raceObject = GameObject::Find("race object")->GetComponent<Recorder>();
+    raceObject->onCallback = [](Recorder&, const std::string& cb) {
+        if (cb == "Update") SceneManager::LoadScene(1);
+    };
+    j.Clear();
+    StepFrames(1);
+    std::vector<std::string> expected = {"race object.FixedUpdate", "race object.Update", "race object.LateUpdate",
+                                         "race object.OnDisable",   "race object.OnDestroy", "park object.Awake",
+                                         "park object.OnEnable"};
+    EXPECT_EQ(j.lines, expected);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Park");
+    EXPECT_EQ(GameObject::Find("race object"), nullptr);
+}
+
+TEST_F(Scenes, PersistentObjectsSurviveAndLaterCopiesDestroyThemselves) {
+    SceneManager::LoadSceneImmediately(0);
+    StepFrames(1);
+    Ref<Keeper> first = Keeper::Instance;
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->gameObject()->isPersistent());
+    SceneManager::LoadScene(1);
+    StepFrames(2);
+    EXPECT_TRUE(first);
+    EXPECT_EQ(Keeper::Instance, first);
+    EXPECT_EQ(Keeper::awakes, 2);
+    EXPECT_EQ(Keeper::destroys, 1) << "the copy got its OnDestroy";
+    EXPECT_EQ(Keeper::starts, 1) << "the copy never started";
+    EXPECT_EQ(FindObjectsOfType<Keeper>().size(), 1u);
+}
+
+TEST_F(Scenes, UnknownScenesAreRefused) {
+    SceneManager::LoadScene(7);
+    EXPECT_FALSE(SceneManager::loadPending());
+    EXPECT_TRUE(log.Contains(LogType::Error, "build index 7"));
+}
+
+TEST_F(Scenes, StaticHandlesReadNullAfterAReset) {
+    SceneManager::LoadSceneImmediately(0);
+    ASSERT_TRUE(Keeper::Instance);
+    ResetEngine();
+    EXPECT_FALSE(Keeper::Instance);
+    EXPECT_EQ(Keeper::awakes, 0) << "the reset hook cleared the counters";
+}
+
+TEST_F(Scenes, TemplatesAwakeInsideInstantiateWithTheirPlacementDone) {
+    Vector3 seenAt;
+    Prefab crate("Crate", [&] {
+        GameObject* go = GameObject::Create("Crate");
+        auto* r = go->AddComponent<Recorder>();
+        r->journal = &j;
+        r->onCallback = [&seenAt](Recorder& self, const std::string& cb) {
+            if (cb == "Awake") seenAt = self.transform()->position();
+        };
+        return go;
+    });
+    PrefabRegistry::Register(crate);
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform()->SetPosition({10, 0, 0});
+    GameObject* copy = Instantiate(PrefabRegistry::Get("Crate"), {1, 2, 3}, Quaternion::identity(), parent->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"Crate.Awake", "Crate.OnEnable"}));
+    EXPECT_EQ(seenAt, (Vector3{1, 2, 3}));
+    EXPECT_EQ(copy->transform()->parent(), parent->transform());
+    EXPECT_EQ(Instantiate(Prefab{}), nullptr);
+    EXPECT_TRUE(log.Contains(LogType::Error, "instantiate is null"));
+}
