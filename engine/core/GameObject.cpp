@@ -14,6 +14,10 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return World::Get().CreateGameObject(std::move(name), parent);
 }
 
+GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
+    return World::Get().CreateGameObject(std::move(name), parent, true);
+}
+
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]");

@@ -15,6 +15,8 @@ class GameObject final : public Object {
 public:
     // Creates an active object at the root of the active scene (or under parent).
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // Creates a UI object: its transform is a RectTransform.
+    static GameObject* CreateUI(std::string name, Transform* parent = nullptr);
 
     std::string name;
 

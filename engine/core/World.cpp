@@ -42,14 +42,20 @@ void World::LogCallbackException(const Object* context, const char* callback, co
 
 // [SECTION] creation
 
-GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+namespace engine::detail {
+Transform* AddRectTransform(GameObject* go);
+}
+
+static Transform* MakeRectTransform(GameObject* go) { return engine::detail::AddRectTransform(go); }
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent, bool withRectTransform) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* go = owned.get();
     go->_creationSeq = _creationSeq++;
     go->_scene = activeScene;
     go->_worldIndex = _objects.size();
     _objects.push_back(std::move(owned));
-    go->_transform = go->AddComponent<Transform>();
+    go->_transform = withRectTransform ? MakeRectTransform(go) : go->AddComponent<Transform>();
     if (parent) {
         go->_transform->_parent = parent;
         parent->_children.push_back(go->_transform);

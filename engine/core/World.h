@@ -40,7 +40,7 @@ public:
     }
 
     // [SECTION] creation
-    GameObject* CreateGameObject(std::string name, Transform* parent);
+    GameObject* CreateGameObject(std::string name, Transform* parent, bool withRectTransform = false);
     void AttachComponent(GameObject* go, std::unique_ptr<Component> c);
     const std::vector<GameObject*>& roots() const { return _roots; }
     void BeginBuild() { ++_buildDepth; }

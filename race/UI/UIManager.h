@@ -1,0 +1,31 @@
+#pragma once
+// The race scene's controller: the settings switches the services obey, the HUD and the
+// panels, and the debug texts of the A/B tests.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Graphic.h"
+
+class UIManager : public Behaviour {
+public:
+    static Ref<UIManager> Instance;
+    // Sound effects on (the sound toggle).
+    static bool SoundAllowed;
+    // Vibration on (the haptics toggle).
+    static bool HapticsAllowed;
+    // The race splash shows; effects stay silent meanwhile.
+    static bool DisplayingSplashScreen;
+
+    // Debug texts written by the A/B tester.
+    Ref<Text> byteBrewStatusText;
+    Ref<Text> remoteConfigsStatusText;
+    std::vector<Ref<Text>> playerPrefValueText;
+
+    // Writes the A/B values into the first ten debug texts.
+    void UpdateABTestTexts();
+
+protected:
+    void Awake() override;
+};
