@@ -25,6 +25,7 @@ std::string ApplySpec(const FormatArg& a, std::string_view spec) {
     for (size_t i = 1; i < spec.size(); ++i) {
         if (!std::isdigit(static_cast<unsigned char>(spec[i]))) return a.text;
         width = width * 10 + (spec[i] - '0');
+        if (width > 64) width = 64;  // a padded number never needs more
     }
     char buf[128];
     switch (kind) {

@@ -9,7 +9,12 @@
 namespace {
 std::string Kind(const nlohmann::json& j) {
     if (j.is_null()) return "null";
-    if (j.is_string()) return "\"" + j.get<std::string>() + "\"";
+    if (j.is_string()) {
+        std::string quoted(1, '"');
+        quoted += j.get_ref<const std::string&>();
+        quoted += '"';
+        return quoted;
+    }
     return j.dump();
 }
 }  // namespace
