@@ -90,7 +90,9 @@ TEST_F(SavedPreferences, ADamagedFileFallsBackToTheBackupThenToEmpty) {
         ResetEngine();
         EXPECT_TRUE(log.Contains(LogType::Error, "Saved preferences are damaged"));
         EXPECT_EQ(PlayerPrefs::HasKey("Cash"), c.expectValue);
-        if (c.expectValue) EXPECT_EQ(PlayerPrefs::GetInt("Cash"), c.value);
+        if (c.expectValue) {
+            EXPECT_EQ(PlayerPrefs::GetInt("Cash"), c.value);
+        }
         // The next save writes a whole file again.
         PlayerPrefs::Save();
         ResetEngine();
