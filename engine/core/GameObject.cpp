@@ -36,28 +36,27 @@ void GameObject::Attach(std::unique_ptr<Component> c) { World::Get().AttachCompo
 
 void GameObject::RequestDestroy() { World::Get().RequestDestroy(this); }
 
-GameObject* GameObject::Find(std::string_view n) {
+namespace {
+template <class Pred>
+GameObject* FindFirst(Pred pred) {
     GameObject* found = nullptr;
     for (GameObject* root : World::Get().roots()) {
         if (engine::detail::VisitPreOrder(root->transform(), false, [&](GameObject* go) {
-                if (go->name == n) found = go;
+                if (pred(go)) found = go;
                 return found != nullptr;
             }))
             break;
     }
     return found;
 }
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view n) {
+    return FindFirst([n](GameObject* go) { return go->name == n; });
+}
 
 GameObject* GameObject::FindWithTag(std::string_view t) {
-    GameObject* found = nullptr;
-    for (GameObject* root : World::Get().roots()) {
-        if (engine::detail::VisitPreOrder(root->transform(), false, [&](GameObject* go) {
-                if (go->_tag == t) found = go;
-                return found != nullptr;
-            }))
-            break;
-    }
-    return found;
+    return FindFirst([t](GameObject* go) { return go->CompareTag(t); });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view t) {

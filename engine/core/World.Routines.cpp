@@ -148,23 +148,18 @@ void World::ResumeRoutines() {
     SweepRoutines();
 }
 
-void World::ResumeFixedRoutines() {
+void World::ResumeRoutinesWaitingFor(WaitRequest::Kind kind) {
     for (size_t i = 0, n = _routines.size(); i < n; ++i) {
         RoutineTask& t = *_routines[i];
         if (t.stopped || t.finished || t.running || t.stack.empty()) continue;
-        if (t.stack.back().promise().wait.kind == WaitRequest::Kind::FixedUpdate) StepRoutine(t);
+        if (t.stack.back().promise().wait.kind == kind) StepRoutine(t);
     }
     SweepRoutines();
 }
 
-void World::ResumeEndOfFrameRoutines() {
-    for (size_t i = 0, n = _routines.size(); i < n; ++i) {
-        RoutineTask& t = *_routines[i];
-        if (t.stopped || t.finished || t.running || t.stack.empty()) continue;
-        if (t.stack.back().promise().wait.kind == WaitRequest::Kind::EndOfFrame) StepRoutine(t);
-    }
-    SweepRoutines();
-}
+void World::ResumeFixedRoutines() { ResumeRoutinesWaitingFor(WaitRequest::Kind::FixedUpdate); }
+
+void World::ResumeEndOfFrameRoutines() { ResumeRoutinesWaitingFor(WaitRequest::Kind::EndOfFrame); }
 
 // Delayed calls by name.
 

@@ -145,6 +145,7 @@ private:
     void FreeGameObject(GameObject* go);
     void StepRoutine(RoutineTask& task);
     void SweepRoutines();
+    void ResumeRoutinesWaitingFor(WaitRequest::Kind kind);
     bool CanReceive(const Behaviour* b) const;
 
     std::vector<Slot> _slots;
