@@ -9,6 +9,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/RealtimeTimer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticReset.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/MainThread.h"
+#include "engine/core/RealtimeTimer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
@@ -114,6 +115,7 @@ void Engine::RunFrame() {
     // (2) input and main-thread work
     RunHooks(EnginePhase::Input);
     MainThread::Drain();
+    RealtimeTimer::FireDue();
     // (3)-(6)
     world.RunStartPass();
     world.RunUpdate();
@@ -151,6 +153,7 @@ void Engine::ResetForTests(const EngineOptions& options) {
     StaticReset::RunAll();
     E().hooks.clear();
     MainThread::Clear();
+    RealtimeTimer::Clear();
     SceneManager::Reset();
     PrefabRegistry::Clear();
     Application::Reset();

@@ -3,7 +3,7 @@
 //   1  fixed steps: while the accumulator of scaled time holds a fixed step, FixedUpdate on
 //      every behaviour, the physics step, contact and trigger callbacks, then
 //      WaitForFixedUpdate resumptions
-//   2  input, then work posted to the main thread
+//   2  input, then work posted to the main thread, then real-time timers that are due
 //   3  the Start pass
 //   4  Update
 //   5  timed routines
