@@ -55,9 +55,10 @@ class Event {
 public:
     using Fn = std::function<void(Args...)>;
 
+    // Constrained rather than asserted, so that Add("key", fn) reaches the free handler.
     template <class T, class M>
+        requires std::is_member_function_pointer_v<M>
     void Add(T* owner, M method) {
-        static_assert(std::is_member_function_pointer_v<M>);
         AddEntry(HandlerKey::ForMember(owner, method), OwnerId(owner),
                  [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); });
     }
