@@ -1,8 +1,9 @@
 // The self-play simulation: unlocks the graph's unlockable nodes one by one, on a
 // real-time timer, so that a graph can be previewed without playing it.
+#include "unlock_graph/GTComponentGraph.h"
+
 #include "engine/core/RealtimeTimer.h"
 #include "engine/log/Debug.h"
-#include "unlock_graph/GTComponentGraph.h"
 
 namespace ZEL::GT {
 

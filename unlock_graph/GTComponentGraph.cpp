@@ -116,7 +116,8 @@ void GTComponentGraph::BindGraphNodes() {
         where += " (" + g->ID + ")";
         std::string expected = GTNodeData::GeneratedID(g->SceneID, g->Level);
         if (g->ID != expected) {
-            Debug::LogError(where + ".ID: expected '" + expected + "', the SceneID and the Level joined by \"_\"; left out");
+            Debug::LogError(where + ".ID: expected '" + expected +
+                            "', the SceneID and the Level joined by \"_\"; left out");
             continue;
         }
         std::shared_ptr<GTNodeData> copy = GTNodeData::CreateDynamicNodeData(*g);
@@ -135,8 +136,9 @@ void GTComponentGraph::BindGraphNodes() {
         const auto& links = LinksOf(*g);
         for (size_t k = 0; k < links.size(); ++k)
             if (!graphNodes.count(links[k].NodeID))
-                Debug::LogError(text::Format("{0}: node '{1}'.Links[{2}].NodeID: '{3}' is no node of the graph; skipped",
-                                             Describe(), g->ID, k, links[k].NodeID));
+                Debug::LogError(
+                    text::Format("{0}: node '{1}'.Links[{2}].NodeID: '{3}' is no node of the graph; skipped",
+                                 Describe(), g->ID, k, links[k].NodeID));
     }
 }
 
@@ -166,8 +168,9 @@ void GTComponentGraph::OnNodeUnlocked(GTComponentNode* node) {
         if (useCombinedUnlock && !t.UnlockPrevious(g->ID)) continue;
         GTComponentNode* s = SceneNodeOf(t);
         if (!s) {
-            Debug::LogError(text::Format("{0}: node '{1}'.Links[{2}]: the scene node '{3}' of '{4}' is not bound; skipped",
-                                         Describe(), g->ID, k, t.SceneID, t.ID));
+            Debug::LogError(
+                text::Format("{0}: node '{1}'.Links[{2}]: the scene node '{3}' of '{4}' is not bound; skipped",
+                             Describe(), g->ID, k, t.SceneID, t.ID));
             continue;
         }
         s->MakeUnlockable(t.Level);

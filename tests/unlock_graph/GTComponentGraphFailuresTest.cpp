@@ -43,7 +43,8 @@ TEST_F(GTComponentGraphFailuresTest, ASecondSceneNodeWithABoundIdIsSkipped) {
     twin->SetStoredNodeID("A");
     GTComponentGraph* graph = scene.AddGraphWithoutNodeList(MakeGraph({{"A_1", {}}}), true);
     graph->Load({Ref<GTComponentNode>(scene["A"]), Ref<GTComponentNode>(twin), Ref<GTComponentNode>()});
-    EXPECT_TRUE(log.Contains(LogType::Error, "scene node 'Twin' has the NodeID 'A' that 'Node A' is bound with; skipped"));
+    EXPECT_TRUE(
+        log.Contains(LogType::Error, "scene node 'Twin' has the NodeID 'A' that 'Node A' is bound with; skipped"));
     EXPECT_TRUE(log.Contains(LogType::Error, "scene node 2 of the list is missing; skipped"));
     EXPECT_TRUE(scene["A"]->IsUnlockable());
     EXPECT_FALSE(twin->IsUnlockable());
@@ -77,8 +78,8 @@ TEST_F(GTComponentGraphFailuresTest, AnIdThatIsNotTheSceneIdAndLevelIsLeftOut) {
 TEST_F(GTComponentGraphFailuresTest, AGraphNodeWithoutItsSceneNodeIsLeftOutAtLoadAndAtRunTime) {
     scene.AddNode("A");
     scene.AddNode("B");
-    GTComponentGraph* graph = scene.AddGraph(MakeGraph({{"A_1", {"Z_1", "B_1"}}, {"Z_1", {}}, {"B_1", {}}}), true,
-                                             {"A", "B"});
+    GTComponentGraph* graph =
+        scene.AddGraph(MakeGraph({{"A_1", {"Z_1", "B_1"}}, {"Z_1", {}}, {"B_1", {}}}), true, {"A", "B"});
     graph->Load();
     EXPECT_TRUE(log.Contains(LogType::Error, "Nodes[1] (Z_1).SceneID: 'Z' names no bound scene node; left out"));
     log.Clear();

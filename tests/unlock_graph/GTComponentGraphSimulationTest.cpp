@@ -21,8 +21,8 @@ protected:
                 unlockedAt[id] = Time::realtimeSinceStartup();
             });
         }
-        GTComponentGraph* graph = scene.AddGraph(MakeGraph({{"X_1", {"Y_1"}}, {"Y_1", {"Z_1"}}, {"Z_1", {}}}), true,
-                                                 {"X", "Y", "Z"});
+        GTComponentGraph* graph =
+            scene.AddGraph(MakeGraph({{"X_1", {"Y_1"}}, {"Y_1", {"Z_1"}}, {"Z_1", {}}}), true, {"X", "Y", "Z"});
         graph->SetStoredEnableSimulation(true);
         graph->SetStoredStartDelay(3.0f);
         graph->SetStoredUnlockDelay(1.0f);

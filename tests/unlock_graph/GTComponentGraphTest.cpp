@@ -58,9 +58,8 @@ TEST_F(GTComponentGraphTest, AtLoadATargetWaitsForEveryPredecessorWhateverTheSet
         bool rUnlockable;
     };
     int n = 0;
-    for (Case c : {Case{true, 0, 0, false}, Case{false, 0, 0, false}, Case{true, 1, 0, false},
-                   Case{false, 1, 0, false}, Case{false, 0, 1, false}, Case{true, 1, 1, true},
-                   Case{false, 1, 1, true}}) {
+    for (Case c : {Case{true, 0, 0, false}, Case{false, 0, 0, false}, Case{true, 1, 0, false}, Case{false, 1, 0, false},
+                   Case{false, 0, 1, false}, Case{true, 1, 1, true}, Case{false, 1, 1, true}}) {
         SCOPED_TRACE(testing::Message() << "combined " << c.combined << ", P at " << c.p << ", Q at " << c.q);
         // Each case is a scene of its own: its node ids carry the case number.
         std::string k = std::to_string(n++);
@@ -101,8 +100,8 @@ TEST_F(GTComponentGraphTest, AChainThroughTwoLevelsOfOneSceneNode) {
 TEST_F(GTComponentGraphTest, SceneEventsOncePerGraphNodeAtLoadAndOncePerUnlock) {
     scene.AddNode("X", 3, 1);  // reached level 1 of three, each with a graph node
     scene.AddNode("Y");        // never unlocked: no event at load
-    GTComponentGraph* graph =
-        scene.AddGraph(MakeGraph({{"X_1", {"X_2"}}, {"X_2", {"X_3", "Y_1"}}, {"X_3", {}}, {"Y_1", {}}}), true, {"X", "Y"});
+    GTComponentGraph* graph = scene.AddGraph(
+        MakeGraph({{"X_1", {"X_2"}}, {"X_2", {"X_3", "Y_1"}}, {"X_3", {}}, {"Y_1", {}}}), true, {"X", "Y"});
     graph->Load();
     EXPECT_EQ(scene.sceneEvents["X"], 3);
     EXPECT_EQ(scene.sceneEvents["Y"], 0);
@@ -176,8 +175,8 @@ TEST_F(GTComponentGraphTest, ATargetNotYetAtTheLevelBeforeIsSubscribedAndHandled
     scene.AddNode("X");
     scene.AddNode("Y", 2);
     scene.AddNode("Z");
-    GTComponentGraph* graph =
-        scene.AddGraph(MakeGraph({{"X_1", {"Y_2"}}, {"Y_1", {"Z_1"}}, {"Y_2", {}}, {"Z_1", {}}}), false, {"X", "Y", "Z"});
+    GTComponentGraph* graph = scene.AddGraph(MakeGraph({{"X_1", {"Y_2"}}, {"Y_1", {"Z_1"}}, {"Y_2", {}}, {"Z_1", {}}}),
+                                             false, {"X", "Y", "Z"});
     graph->Load();
     scene["X"]->UnlockNode();
     EXPECT_EQ(GraphScene::Subscriptions(scene["Y"], graph), 1);

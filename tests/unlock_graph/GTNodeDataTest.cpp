@@ -20,9 +20,9 @@ TEST(GTNodeData, UnlockPreviousCrossesOffOneOccurrence) {
         bool empty;
         Ids after;
     };
-    for (const Case& c : {Case{{}, "A_1", true, {}}, Case{{"B_1"}, "A_1", false, {"B_1"}},
-                          Case{{"A_1"}, "A_1", true, {}}, Case{{"A_1", "B_1"}, "A_1", false, {"B_1"}},
-                          Case{{"A_1", "B_1", "A_1"}, "A_1", false, {"B_1", "A_1"}}}) {
+    for (const Case& c :
+         {Case{{}, "A_1", true, {}}, Case{{"B_1"}, "A_1", false, {"B_1"}}, Case{{"A_1"}, "A_1", true, {}},
+          Case{{"A_1", "B_1"}, "A_1", false, {"B_1"}}, Case{{"A_1", "B_1", "A_1"}, "A_1", false, {"B_1", "A_1"}}}) {
         GTNodeData node;
         node.PreviousLinks = c.before;
         EXPECT_EQ(node.UnlockPrevious(c.id), c.empty);

@@ -47,15 +47,18 @@ TEST_F(GTNodeGraphSOFileTest, BrokenNodesAndLinksAreLoggedByFileNodeAndFieldAndL
     EXPECT_TRUE(graph->Nodes[2]->Links->empty()) << "its only link went to a left-out node";
 
     for (const char* message : {
-             "malformed_graph.json: nodes[0] (A_1).links[1].nodeId: \"nowhere_1\" is no node of this graph; the link is left out",
+             "malformed_graph.json: nodes[0] (A_1).links[1].nodeId: \"nowhere_1\" is no node of this graph; the link "
+             "is left out",
              "malformed_graph.json: nodes[2] (C_1).level: is missing; the node is left out",
-             "malformed_graph.json: nodes[3] (D_2).id: expected \"D_1\", the sceneId and the level joined by \"_\"; the node is left out",
+             "malformed_graph.json: nodes[3] (D_2).id: expected \"D_1\", the sceneId and the level joined by \"_\"; "
+             "the node is left out",
              "malformed_graph.json: nodes[4] (A_1).id: \"A_1\" is already the id of nodes[0]; the node is left out",
              "malformed_graph.json: nodes[5] (E_1).level: expected a whole number, got \"one\"; the node is left out",
              "malformed_graph.json: nodes[6] (F_0).level: 0 is below 1, the first unlock; the node is left out",
              "malformed_graph.json: nodes[7]: expected an object; the node is left out",
              "malformed_graph.json: nodes[8] (G_1).links: expected an array; the node is left out",
-             "malformed_graph.json: nodes[9] (H_1).links[0].nodeId: \"C_1\" is no node of this graph; the link is left out",
+             "malformed_graph.json: nodes[9] (H_1).links[0].nodeId: \"C_1\" is no node of this graph; the link is left "
+             "out",
              "malformed_graph.json: nodes[10] (_1).sceneId: is empty; it must name a scene node; the node is left out",
          })
         EXPECT_TRUE(log.ContainsExactly(LogType::Error, message)) << message;
@@ -70,7 +73,8 @@ TEST_F(GTNodeGraphSOFileTest, AFileWithoutAUsableNodeListGivesNoGraph) {
     for (const Case& c : {
              Case{[] { return GTNodeGraphSO::LoadFile(kFixtures + "no_node_list.json"); },
                   "no_node_list.json: nodes: is missing; no unlock graph is loaded"},
-             Case{[] { return GTNodeGraphSO::LoadFile(kFixtures + "not_there.json"); }, "not_there.json: cannot be read"},
+             Case{[] { return GTNodeGraphSO::LoadFile(kFixtures + "not_there.json"); },
+                  "not_there.json: cannot be read"},
              Case{[] { return GTNodeGraphSO::Parse("{ \"nodes\": [", "cut.json"); }, "cut.json: not valid JSON"},
              Case{[] { return GTNodeGraphSO::Parse("{ \"nodes\": {} }", "map.json"); },
                   "map.json: nodes: expected an array of nodes; no unlock graph is loaded"},

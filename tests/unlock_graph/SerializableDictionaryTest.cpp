@@ -46,16 +46,30 @@ TEST(SerializableDictionary, OperationsKeepOneEntryPerKeyInInsertionOrder) {
     };
     for (const Case& c : {
              Case{"adds go to the end", [](Dict&) {}, {{"a", 1}, {"b", 2}, {"c", 3}}},
-             Case{"writing a known key keeps its place", [](Dict& d) { d.Set("b", 20); }, {{"a", 1}, {"b", 20}, {"c", 3}}},
-             Case{"writing a new key appends", [](Dict& d) { d.Set("d", 4); }, {{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}}},
-             Case{"removing the first moves the rest up", [](Dict& d) { EXPECT_TRUE(d.Remove("a")); }, {{"b", 2}, {"c", 3}}},
+             Case{"writing a known key keeps its place",
+                  [](Dict& d) { d.Set("b", 20); },
+                  {{"a", 1}, {"b", 20}, {"c", 3}}},
+             Case{
+                 "writing a new key appends", [](Dict& d) { d.Set("d", 4); }, {{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}}},
+             Case{"removing the first moves the rest up",
+                  [](Dict& d) { EXPECT_TRUE(d.Remove("a")); },
+                  {{"b", 2}, {"c", 3}}},
              Case{"removing the middle", [](Dict& d) { EXPECT_TRUE(d.Remove("b")); }, {{"a", 1}, {"c", 3}}},
-             Case{"removing an unknown key", [](Dict& d) { EXPECT_FALSE(d.Remove("z")); }, {{"a", 1}, {"b", 2}, {"c", 3}}},
-             Case{"a pair is removed by its key alone", [](Dict& d) { EXPECT_TRUE(d.Remove(std::pair<std::string, int>{"c", 99})); },
+             Case{"removing an unknown key",
+                  [](Dict& d) { EXPECT_FALSE(d.Remove("z")); },
+                  {{"a", 1}, {"b", 2}, {"c", 3}}},
+             Case{"a pair is removed by its key alone",
+                  [](Dict& d) {
+                      EXPECT_TRUE(d.Remove(std::pair<std::string, int>{"c", 99}));
+                  },
                   {{"a", 1}, {"b", 2}}},
-             Case{"adding a pair", [](Dict& d) { d.Add(std::pair<std::string, int>{"e", 5}); },
+             Case{"adding a pair",
+                  [](Dict& d) {
+                      d.Add(std::pair<std::string, int>{"e", 5});
+                  },
                   {{"a", 1}, {"b", 2}, {"c", 3}, {"e", 5}}},
-             Case{"removed then added again goes to the end", [](Dict& d) { d.Remove("a"), d.Add("a", 7); },
+             Case{"removed then added again goes to the end",
+                  [](Dict& d) { d.Remove("a"), d.Add("a", 7); },
                   {{"b", 2}, {"c", 3}, {"a", 7}}},
              Case{"clear", [](Dict& d) { d.Clear(); }, {}},
              Case{"clear then add", [](Dict& d) { d.Clear(), d.Add("z", 26); }, {{"z", 26}}},

@@ -23,6 +23,14 @@ namespace ZEL::Utilities {
 
 class CollectionUtility;
 
+// Anything whose entries unpack into a key and a value: std::map, a list of pairs, another
+// SerializableDictionary.
+template <class D>
+concept EnumerableDictionary = requires(const D& d) {
+    d.begin();
+    d.end();
+};
+
 template <class TKey = void, class TValue = void>
 class SerializableDictionary;
 
@@ -74,14 +82,12 @@ public:
 
     SerializableDictionary() = default;
     // Adds every pair of the given dictionary in its order; a null one is refused.
-    template <class Dictionary>
-        requires requires(const Dictionary& d) { d.begin(); d.end(); }
+    template <EnumerableDictionary Dictionary>
     explicit SerializableDictionary(const Dictionary* dictionary) {
         if (!dictionary) throw ArgumentNullException("The passed dictionary is null.", "dictionary");
         for (const auto& [key, value] : *dictionary) Add(key, value);
     }
-    template <class Dictionary>
-        requires requires(const Dictionary& d) { d.begin(); d.end(); }
+    template <EnumerableDictionary Dictionary>
     explicit SerializableDictionary(const Dictionary& dictionary) : SerializableDictionary(&dictionary) {}
 
     // Reading an unknown key raises KeyNotFoundException.
@@ -95,8 +101,10 @@ public:
     virtual void Set(const TKey& key, TValue value) {
         auto& positions = Positions();
         auto it = positions.find(key);
-        if (it != positions.end()) list[it->second].SetValue(std::move(value));
-        else Append(key, std::move(value));
+        if (it != positions.end())
+            list[it->second].SetValue(std::move(value));
+        else
+            Append(key, std::move(value));
     }
     virtual std::vector<TKey> Keys() const {
         Positions();
@@ -154,7 +162,8 @@ public:
         int count = Count();
         if (arrayIndex < 0 || static_cast<long long>(array.size()) - arrayIndex < count)
             throw ArgumentException(
-                "The array has fewer places from arrayIndex on than the dictionary has entries. (Parameter 'arrayIndex')",
+                "The array has fewer places from arrayIndex on than the dictionary has entries. (Parameter "
+                "'arrayIndex')",
                 "arrayIndex");
         for (int i = 0; i < count; ++i) array[static_cast<size_t>(arrayIndex + i)] = {list[i].Key, list[i].Value};
     }
