@@ -11,7 +11,7 @@ void GTComponentGraph::StartSimulation() { ScheduleSimulationStep(startDelay, fa
 
 void GTComponentGraph::ScheduleSimulationStep(float delay, bool unlockNext) {
     Ref<GTComponentGraph> self(this);
-    uint64_t run = _simulationRun;
+    uint64_t run = _run;
     // Owned by the graph: the timer is dropped when the graph is destroyed, even if the
     // graph never awoke and so never sees OnDestroy.
     _simulationTimer = RealtimeTimer::Schedule(
@@ -23,7 +23,7 @@ void GTComponentGraph::ScheduleSimulationStep(float delay, bool unlockNext) {
 }
 
 void GTComponentGraph::RunSimulationStep(uint64_t run, bool unlockNext) {
-    if (run != _simulationRun) return;
+    if (run != _run) return;
     _simulationTimer = 0;
     try {
         if (unlockNext && !simulationQueue.empty()) {
@@ -31,7 +31,7 @@ void GTComponentGraph::RunSimulationStep(uint64_t run, bool unlockNext) {
             simulationQueue.pop_front();
             if (GTComponentNode* node = next.Get()) node->UnlockNode();
             // The unlock may have reloaded or unbound the graph, which started or ended a run.
-            if (run != _simulationRun) return;
+            if (run != _run) return;
         }
         if (simulationQueue.empty()) {
             Debug::Log("Graph simulation finished");
@@ -44,7 +44,6 @@ void GTComponentGraph::RunSimulationStep(uint64_t run, bool unlockNext) {
 }
 
 void GTComponentGraph::StopSimulation() {
-    ++_simulationRun;
     if (_simulationTimer) RealtimeTimer::Cancel(_simulationTimer);
     _simulationTimer = 0;
     simulationQueue.clear();

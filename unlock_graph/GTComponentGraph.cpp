@@ -43,11 +43,15 @@ void GTComponentGraph::LoadNodes(const std::vector<Ref<GTComponentNode>>& nodes)
     }
     BindSceneNodes(nodes);
     BindGraphNodes();
+    // A node's override or scene listener may load the graph again from inside the passes;
+    // this load then stops where it is.
+    const uint64_t run = _run;
+    const auto ordered = _orderedGraphNodes;
 
     // Pass 1: every graph node not yet reached holds its successors back, once per edge.
-    for (const auto& g : _orderedGraphNodes) {
+    for (const auto& g : ordered) {
         GTComponentNode* s = SceneNodeOf(*g);
-        if (s->NodeLevel() >= g->Level) continue;
+        if (!s || s->NodeLevel() >= g->Level) continue;
         for (const GTLinkData& link : LinksOf(*g)) {
             auto target = graphNodes.find(link.NodeID);
             if (target != graphNodes.end()) target->second->PreviousLinks.push_back(g->ID);
@@ -56,10 +60,12 @@ void GTComponentGraph::LoadNodes(const std::vector<Ref<GTComponentNode>>& nodes)
     // Pass 2: offer what nothing holds back (only the graph node of a scene node's next
     // level takes effect), and let the scene listeners of reached nodes restore what
     // unlocking showed, once per graph node of theirs.
-    for (const auto& g : _orderedGraphNodes) {
+    for (const auto& g : ordered) {
         GTComponentNode* s = SceneNodeOf(*g);
+        if (!s) continue;
         if (g->PreviousLinks.empty()) s->MakeUnlockable(g->Level);
         if (s->NodeLevel() > 0) s->OnUnlockedEvent.Invoke();
+        if (run != _run) return;
     }
 
     std::vector<Ref<GTComponentNode>> unlockable;
@@ -76,6 +82,7 @@ void GTComponentGraph::LoadNodes(const std::vector<Ref<GTComponentNode>>& nodes)
 }
 
 void GTComponentGraph::Unbind() {
+    ++_run;
     StopSimulation();
     for (const Ref<GTComponentNode>& ref : _boundNodes)
         if (GTComponentNode* node = ref.Get())
@@ -156,6 +163,7 @@ void GTComponentGraph::OnNodeUnlocked(GTComponentNode* node) {
     std::shared_ptr<GTNodeData> g = reached->second;
 
     node->OnUnlocked.Remove(this, &GTComponentGraph::OnNodeUnlocked);
+    const uint64_t run = _run;
     const std::vector<GTLinkData>& links = LinksOf(*g);
     for (size_t k = 0; k < links.size(); ++k) {
         auto target = graphNodes.find(links[k].NodeID);
@@ -174,6 +182,7 @@ void GTComponentGraph::OnNodeUnlocked(GTComponentNode* node) {
             continue;
         }
         s->MakeUnlockable(t.Level);
+        if (run != _run) return;  // reloaded from inside the offer
         // Also when that had no effect (the scene node is not yet at the level before),
         // so that the level it is waiting for is still handled.
         Subscribe(s);

@@ -87,7 +87,7 @@ private:
     std::vector<Ref<GTComponentNode>> _boundNodes;  // the node set, in its order, without duplicates
     std::vector<std::shared_ptr<Data::GTNodeData>> _orderedGraphNodes;  // the kept asset nodes, in order
     uint64_t _simulationTimer = 0;
-    uint64_t _simulationRun = 0;  // a step of an earlier run does nothing
+    uint64_t _run = 0;  // the current binding; loads and simulation steps of an earlier one stop
 };
 
 }  // namespace ZEL::GT

@@ -114,4 +114,31 @@ TEST_F(GTComponentGraphFailuresTest, AnUnlockAfterItsTargetWasDestroyedIsLoggedA
     EXPECT_EQ(scene.updates, (std::vector<Ids>{{"B_1"}}));
 }
 
+TEST_F(GTComponentGraphFailuresTest, AGraphLoadedAgainFromInsideItsOwnLoadOrUnlockStaysWhole) {
+    scene.AddNode("X", 2, 1);
+    scene.AddNode("Y");
+    scene.AddNode("Z");
+    GTComponentGraph* graph = scene.AddGraph(
+        MakeGraph({{"X_1", {"Y_1", "X_2"}}, {"X_2", {}}, {"Y_1", {"Z_1"}}, {"Z_1", {}}}), true, {"X", "Y", "Z"});
+    int reloads = 0;
+    scene["X"]->OnUnlockedEvent.Add("reload", [&] {
+        if (reloads++ == 0) graph->Load();
+    });
+    graph->Load();
+    EXPECT_TRUE(scene["Y"]->IsUnlockable());
+    EXPECT_EQ(GraphScene::Subscriptions(scene["X"], graph), 1);
+    EXPECT_EQ(GraphScene::Subscriptions(scene["Y"], graph), 1);
+
+    // Now from inside an offer made by a run-time unlock.
+    bool reloaded = false;
+    scene["Z"]->OnMadeUnlockable.Add("reload", [&](GTComponentNode*) {
+        if (!reloaded) reloaded = true, graph->Load();
+    });
+    scene["Y"]->UnlockNode();
+    EXPECT_TRUE(reloaded);
+    EXPECT_TRUE(scene["Z"]->IsUnlockable());
+    EXPECT_EQ(GraphScene::Subscriptions(scene["Z"], graph), 1);
+    EXPECT_FALSE(log.Contains(LogType::Error, ""));
+}
+
 }  // namespace
