@@ -22,7 +22,7 @@ using ZEL::GT::Data::GTNodeData;
 using ZEL::GT::ScriptableObjects::GTNodeGraphSO;
 
 // One graph node: its id ("P_1": scene node P at level 1) and the ids it links to.
-struct NodeSpec {
+struct NodeLinks {
     std::string id;
     std::vector<std::string> links;
 };
@@ -37,10 +37,10 @@ inline std::shared_ptr<GTNodeData> MakeNode(const std::string& sceneID, int leve
     return n;
 }
 
-inline std::shared_ptr<GTNodeGraphSO> MakeGraph(const std::vector<NodeSpec>& specs) {
+inline std::shared_ptr<GTNodeGraphSO> MakeGraph(const std::vector<NodeLinks>& nodes) {
     auto g = std::make_shared<GTNodeGraphSO>();
     g->name = "test graph";
-    for (const NodeSpec& s : specs) {
+    for (const NodeLinks& s : nodes) {
         size_t cut = s.id.rfind('_');
         g->Nodes.push_back(MakeNode(s.id.substr(0, cut), std::stoi(s.id.substr(cut + 1)), s.links));
     }
