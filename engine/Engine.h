@@ -17,6 +17,7 @@
 #include "engine/core/StringFormat.h"
 #include "engine/core/Transform.h"
 #include "engine/data/AssetReader.h"
+#include "engine/data/ISerializationCallbackReceiver.h"
 #include "engine/io/PersistentData.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Color.h"

@@ -55,6 +55,7 @@ class Event {
 public:
     using Fn = std::function<void(Args...)>;
 
+    // Constrained rather than asserted, so that Add("key", fn) reaches the free handler.
     template <class T, class M>
         requires std::is_member_function_pointer_v<M>
     void Add(T* owner, M method) {
