@@ -28,6 +28,7 @@ void MaxSdkCallbacks::ClearAll() {
 
 namespace {
 struct FullScreenState {
+    std::string creative;
     bool loaded = false;
     bool loading = false;
     uint64_t serial = 0;
@@ -35,6 +36,7 @@ struct FullScreenState {
 struct Showing {
     std::string format;
     std::string unit;
+    std::string creative;
     RealtimeTimer::Id closeTimer = 0;
     RealtimeTimer::Id pauseTimer = 0;
 };
@@ -52,6 +54,7 @@ struct MaxState {
     std::map<std::string, int, std::less<>> shows;
     bool isShowing = false;
     Showing showing;
+    uint64_t nextCreative = 1;
 };
 MaxState& S() {
     static MaxState s;
@@ -72,8 +75,10 @@ const char* FormatText(std::string_view format) {
     return "APPOPEN";
 }
 
-AdInfo Info(std::string_view format, const std::string& unit, const testads::AdBehaviour& b) {
+AdInfo Info(std::string_view format, const std::string& unit, const testads::AdBehaviour& b,
+            const std::string& creative = {}) {
     AdInfo i;
+    i.CreativeIdentifier = creative;
     i.AdUnitIdentifier = unit;
     i.AdFormat = FormatText(format);
     i.NetworkName = b.networkName;
@@ -169,7 +174,8 @@ void LoadFullScreen(const std::string& format, const std::string& unit) {
         s.loading = false;
         if (b.fill && !unit.empty()) {
             s.loaded = true;
-            EventsOf(format).OnAdLoadedEvent.Invoke(unit, Info(format, unit, b));
+            s.creative = "velkaro-creative-" + std::to_string(S().nextCreative++);
+            EventsOf(format).OnAdLoadedEvent.Invoke(unit, Info(format, unit, b, s.creative));
         } else {
             EventsOf(format).OnAdLoadFailedEvent.Invoke(unit, ErrorInfo{204, "No fill"});
         }
@@ -189,7 +195,7 @@ void CloseShowing() {
     RealtimeTimer::Cancel(sh.closeTimer);
     if (!RealtimeTimer::Cancel(sh.pauseTimer)) Application::SetPaused(false);
     testads::AdBehaviour b = S().script.Peek(sh.format, sh.unit);
-    AdInfo info = Info(sh.format, sh.unit, b);
+    AdInfo info = Info(sh.format, sh.unit, b, sh.creative);
     bool rewarded = sh.format == "rewarded";
     if (rewarded && b.reward == testads::RewardTiming::BeforeClose)
         MaxSdkCallbacks::Rewarded.OnAdReceivedRewardEvent.Invoke(sh.unit, Reward{}, info);
@@ -203,8 +209,8 @@ void CloseShowing() {
 void ShowFullScreen(const std::string& format, const std::string& unit) {
     if (!S().initialized) return;
     testads::AdBehaviour b = S().script.Peek(format, unit);
-    AdInfo info = Info(format, unit, b);
     FullScreenState& st = S().fullScreen[Key(format, unit)];
+    AdInfo info = Info(format, unit, b, st.creative);
     if (!st.loaded || S().isShowing || b.showFails) {
         st.loaded = false;  // a refused ad is used up
         RealtimeTimer::Schedule(0.0, [format, unit, info] {
@@ -215,7 +221,7 @@ void ShowFullScreen(const std::string& format, const std::string& unit) {
     st.loaded = false;
     ++S().shows[format];
     S().isShowing = true;
-    S().showing = Showing{format, unit, 0, 0};
+    S().showing = Showing{format, unit, st.creative, 0, 0};
     // Leaving the game for the ad's own screen pauses the application at the next frame.
     S().showing.pauseTimer = RealtimeTimer::Schedule(0.0, [] { Application::SetPaused(true); });
     RealtimeTimer::Schedule(0.0, [format, unit, info] {

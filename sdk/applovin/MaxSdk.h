@@ -18,6 +18,7 @@ struct AdInfo {
     std::string NetworkName;
     std::string NetworkPlacement;
     std::string Placement;
+    std::string CreativeIdentifier;  // the ad shown, the same in every event about it
     double Revenue = 0.0;  // US dollars
 };
 
