@@ -54,6 +54,11 @@ protected:
         StepSeconds(4.0f);
     }
 
+    // Forgets what the stand-in services recorded (the files outlive an engine reset).
+    static void ClearRecords() {
+        for (const char* f : {"firebase_analytics.jsonl", "bytebrew_events.jsonl", "adjust.jsonl"}) PersistentData::Remove(f);
+    }
+
     AdsManager& ads() { return *objs.adsManager.Get(); }
     AdsSetting& settings() { return *objs.adsManager->adsSettings; }
     AdNetworkAdmob& admob() { return *objs.admob.Get(); }
