@@ -112,7 +112,12 @@ void BannerView::OnLoadResult(const testads::AdBehaviour& b, uint64_t load) {
         _valueMicros = b.valueMicros;
         _currency = b.currency;
         SdkThread::RunAndWait([this] { OnBannerAdLoaded.Invoke(); });
-        MaybeRaisePaid();
+        // The impression counts when the view is still on screen a frame later, after the
+        // game has handled the load (and may have hidden the view).
+        std::weak_ptr<BannerView> weak = weak_from_this();
+        RealtimeTimer::Schedule(0.0, [weak] {
+            if (auto v = weak.lock()) v->MaybeRaisePaid();
+        });
         if (b.refreshSeconds > 0) {
             std::weak_ptr<BannerView> self = weak_from_this();
             RealtimeTimer::Schedule(b.refreshSeconds, [self, load] {
