@@ -35,12 +35,17 @@ bool IsOneOf(const std::string& v, std::initializer_list<const char*> accepted) 
         if (v == a) return true;
     return false;
 }
-bool Enabled(const std::string& v) { return IsOneOf(v, {"ENABLED", "Enabled", "enabled"}); }
-bool Hard(const std::string& v) { return IsOneOf(v, {"HARD", "Hard", "hard"}); }
+bool Enabled(const std::string& v) {
+    return IsOneOf(v, {"ENABLED", "Enabled", "enabled"});
+}
+bool Hard(const std::string& v) {
+    return IsOneOf(v, {"HARD", "Hard", "hard"});
+}
 
 int WholeNumberOr(const std::string& remote, const char* fallback) {
     if (auto v = ABTester::ParseWholeNumber(remote)) return *v;
-    Debug::LogWarning(text::Format("A/B value \"{0}\" is not a whole number; the default {1} is used", remote, fallback));
+    Debug::LogWarning(
+        text::Format("A/B value \"{0}\" is not a whole number; the default {1} is used", remote, fallback));
     return ABTester::ParseWholeNumber(fallback).value_or(0);
 }
 
@@ -73,7 +78,8 @@ std::optional<int> ABTester::ParseWholeNumber(const std::string& raw) {
 ABTester::AdCallLocation ABTester::ConvertAdCallLocation(const std::string& value) {
     std::string lower = text::ToLower(value);
     for (int i = 0; i < et::kAdCallLocationCount; ++i)
-        if (text::ToLower(et::kAdCallLocationNames[static_cast<size_t>(i)]) == lower) return static_cast<AdCallLocation>(i);
+        if (text::ToLower(et::kAdCallLocationNames[static_cast<size_t>(i)]) == lower)
+            return static_cast<AdCallLocation>(i);
     // A number stands for the value, even one that names no member; readers of the
     // preference turn such a value into text without indexing by it.
     bool numeric = !value.empty() && value.find_first_of(" \t") == std::string::npos;
@@ -83,7 +89,9 @@ ABTester::AdCallLocation ABTester::ConvertAdCallLocation(const std::string& valu
     return AdCallLocation::LevelComplete;
 }
 
-void ABTester::ApplyTestedResults() { Prefs::SetABTest_ShowNoInternetPanel(true); }
+void ABTester::ApplyTestedResults() {
+    Prefs::SetABTest_ShowNoInternetPanel(true);
+}
 
 void ABTester::MyOnRemoteConfigsUpdateFunction() {
     const Test tests[] = {
@@ -143,9 +151,11 @@ void ABTester::Start() {
 }
 
 Coroutine ABTester::WaitForByteBrew() {
-    while (!ByteBrew::IsByteBrewInitialized()) co_await WaitForSeconds(1.0f);
+    while (!ByteBrew::IsByteBrewInitialized())
+        co_await WaitForSeconds(1.0f);
     uIManager = UIManager::Instance;
-    if (UIManager* ui = uIManager.Get()) SetText(ui->byteBrewStatusText, text::ToText(ByteBrew::IsByteBrewInitialized()));
+    if (UIManager* ui = uIManager.Get())
+        SetText(ui->byteBrewStatusText, text::ToText(ByteBrew::IsByteBrewInitialized()));
     ByteBrew::RemoteConfigsUpdated([] { OnRemoteConfigsUpdated(); });
 }
 

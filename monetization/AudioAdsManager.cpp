@@ -98,7 +98,8 @@ void AudioAdsManager::Starting() {
 }
 
 void AudioAdsManager::RequestAd() {
-    if (audioMobPlugin && audioMobPlugin->IsDeviceVolumeAudible()) audioMobPlugin->RequestAndPlayAdIfDeviceVolumeIsAudible();
+    if (audioMobPlugin && audioMobPlugin->IsDeviceVolumeAudible())
+        audioMobPlugin->RequestAndPlayAdIfDeviceVolumeIsAudible();
 }
 
 Coroutine AudioAdsManager::FirstAdRoutine() {
@@ -170,8 +171,8 @@ void AudioAdsManager::OnAdPlaybackStarted(const AudioAd& ad) {
     adsTimerCoroutine = {};
     _estimatedRevenue = ad.EstimatedRevenue;
     if (EventsTracker* t = EventsTracker::Instance.Get())
-        t->TrackAdImpressionStatus(AdsImpressionStatusType::Show, AdType::Audio, AdCallLocation::Auto, _estimatedRevenue,
-                                   "AudioMob", "");
+        t->TrackAdImpressionStatus(AdsImpressionStatusType::Show, AdType::Audio, AdCallLocation::Auto,
+                                   _estimatedRevenue, "AudioMob", "");
     WriteStatus("Audio Mob Started Callback Received");
 }
 
@@ -191,9 +192,11 @@ void AudioAdsManager::OnAdPlaybackCompleted(AdPlaybackResult result) {
                 WriteStatus("Audio Mob Completed Callback Received");
             }
             return;
-        case AdPlaybackResult::Failed: break;
+        case AdPlaybackResult::Failed:
+            break;
         default:
-            Debug::LogError(text::Format("Audio ad playback ended with an unknown result {0}", static_cast<int>(result)));
+            Debug::LogError(
+                text::Format("Audio ad playback ended with an unknown result {0}", static_cast<int>(result)));
             break;
     }
     Restore();
@@ -203,13 +206,17 @@ void AudioAdsManager::OnAdPlaybackCompleted(AdPlaybackResult result) {
 void AudioAdsManager::OnAdRequestCompleted(AdRequestResult result, const AudioAd*) {
     if (!Prefs::ABTest_AudioAds()) return;
     switch (result) {
-        case AdRequestResult::Finished: Restore(); return;
+        case AdRequestResult::Finished:
+            Restore();
+            return;
         case AdRequestResult::NoAdAvailable:
         case AdRequestResult::VolumeNotAudible:
         case AdRequestResult::Failed:
-        case AdRequestResult::FrequencyCapReached: break;
+        case AdRequestResult::FrequencyCapReached:
+            break;
         default:
-            Debug::LogError(text::Format("Audio ad request ended with an unknown result {0}", static_cast<int>(result)));
+            Debug::LogError(
+                text::Format("Audio ad request ended with an unknown result {0}", static_cast<int>(result)));
             break;
     }
     Restore();

@@ -35,19 +35,33 @@ std::optional<std::string> VT_Extensions::GetAdmobTestID(AdType type) {
     namespace units = sdk::admob::SampleAdUnits;
     switch (type) {
         case AdType::Banner:
-        case AdType::Mrec: return units::Banner;
-        case AdType::Interstitial: return units::Interstitial;
-        case AdType::Rewarded: return units::Rewarded;
-        case AdType::AppOpen: return units::AppOpen;
-        case AdType::NativeAd: return units::NativeAd;
-        default: return std::nullopt;
+        case AdType::Mrec:
+            return units::Banner;
+        case AdType::Interstitial:
+            return units::Interstitial;
+        case AdType::Rewarded:
+            return units::Rewarded;
+        case AdType::AppOpen:
+            return units::AppOpen;
+        case AdType::NativeAd:
+            return units::NativeAd;
+        default:
+            return std::nullopt;
     }
 }
 
-bool VT_Extensions::EditorBuild() { return Application::isEditor(); }
-bool VT_Extensions::IOSPlatform() { return Application::platform() == RuntimePlatform::IPhonePlayer; }
-bool VT_Extensions::AndroidPlatform() { return Application::platform() == RuntimePlatform::Android; }
-bool VT_Extensions::NotEditor() { return !Application::isEditor(); }
+bool VT_Extensions::EditorBuild() {
+    return Application::isEditor();
+}
+bool VT_Extensions::IOSPlatform() {
+    return Application::platform() == RuntimePlatform::IPhonePlayer;
+}
+bool VT_Extensions::AndroidPlatform() {
+    return Application::platform() == RuntimePlatform::Android;
+}
+bool VT_Extensions::NotEditor() {
+    return !Application::isEditor();
+}
 
 void VT_Extensions::LogDebugText(const std::string& line) {
     const auto* s = Settings();
@@ -85,8 +99,10 @@ std::string VT_Extensions::FirstLetterCapital(std::string_view s) {
 
 std::string VT_Extensions::DictionaryToString(const EventsTracking::EventDictionary& dictionary) {
     std::string out = "{";
-    for (const auto& [key, value] : dictionary) out += key + " : " + EventsTracking::ValueText(value) + ", ";
-    while (!out.empty() && (out.back() == ',' || out.back() == ' ')) out.pop_back();
+    for (const auto& [key, value] : dictionary)
+        out += key + " : " + EventsTracking::ValueText(value) + ", ";
+    while (!out.empty() && (out.back() == ',' || out.back() == ' '))
+        out.pop_back();
     return out + "}";
 }
 
@@ -96,7 +112,8 @@ void VT_Extensions::SendFirebaseConsentDetail(char consent) {
     FirebaseAnalytics::SetConsent({{ConsentType::AnalyticsStorage, status}, {ConsentType::AdStorage, status}});
 }
 
-void VT_Extensions::UpdateAdjustConsentOptions(const std::string& isEurArea, char isAdsPersonalized, char isAdUserData) {
+void VT_Extensions::UpdateAdjustConsentOptions(const std::string& isEurArea, char isAdsPersonalized,
+                                               char isAdUserData) {
     sdk::adjust::AdjustThirdPartySharing sharing;
     sharing.addGranularOption("google_dma", "eea", isEurArea);
     sharing.addGranularOption("google_dma", "ad_personalization", isAdsPersonalized == '1' ? "1" : "0");

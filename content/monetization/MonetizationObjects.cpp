@@ -29,7 +29,8 @@ void ApplyConsentGate(AdNetworkAdmob& admob, const std::string& path) {
         if (gate.Has("countries")) {
             AssetNode list = gate["countries"];
             std::vector<std::string> codes;
-            for (size_t i = 0; i < list.size(); ++i) codes.push_back(list.At(i).AsString());
+            for (size_t i = 0; i < list.size(); ++i)
+                codes.push_back(list.At(i).AsString());
             admob.consentCountryCodes = codes;
         }
         admob.consentTestDeviceHashedId = gate.StringOr("testDeviceHashedId", "");

@@ -52,9 +52,8 @@ void AdNetworkAdmob::RequestBanner() {
     ReleaseView(_bannerView);
     _bannerView = std::make_shared<BannerView>(*unit, BannerSize(), s->admobBannerPos);
     _bannerView->OnBannerAdLoaded.Add(this, "loaded", [this] { Post([](AdNetworkAdmob& a) { a.OnBannerLoaded(); }); });
-    _bannerView->OnBannerAdLoadFailed.Add(this, "failed", [this](const LoadAdError&) {
-        Post([](AdNetworkAdmob& a) { a.OnBannerLoadFailed(); });
-    });
+    _bannerView->OnBannerAdLoadFailed.Add(
+        this, "failed", [this](const LoadAdError&) { Post([](AdNetworkAdmob& a) { a.OnBannerLoadFailed(); }); });
     _bannerView->OnAdPaid.Add(this, "paid", [this](const AdValue& v) {
         Post([v](AdNetworkAdmob& a) { a.ReportRevenue_AdmobBanner(v, a._bannerImp); });
     });
@@ -135,12 +134,10 @@ void AdNetworkAdmob::RequestCollapsableBanner() {
     _collapsableBannerImp = AdmobImpressionData(*unit, AdType::Banner);
     ReleaseView(_collapsableBannerView);
     _collapsableBannerView = std::make_shared<BannerView>(*unit, BannerSize(), AdPosition::Bottom);
-    _collapsableBannerView->OnBannerAdLoaded.Add(this, "loaded", [this] {
-        Post([](AdNetworkAdmob& a) { a.OnCollapsableLoaded(); });
-    });
-    _collapsableBannerView->OnBannerAdLoadFailed.Add(this, "failed", [this](const LoadAdError&) {
-        Post([](AdNetworkAdmob& a) { a.OnCollapsableLoadFailed(); });
-    });
+    _collapsableBannerView->OnBannerAdLoaded.Add(this, "loaded",
+                                                 [this] { Post([](AdNetworkAdmob& a) { a.OnCollapsableLoaded(); }); });
+    _collapsableBannerView->OnBannerAdLoadFailed.Add(
+        this, "failed", [this](const LoadAdError&) { Post([](AdNetworkAdmob& a) { a.OnCollapsableLoadFailed(); }); });
     _collapsableBannerView->OnAdPaid.Add(this, "paid", [this](const AdValue& v) {
         Post([v](AdNetworkAdmob& a) { a.ReportRevenue_Admob(v, a._collapsableBannerImp); });
     });
@@ -191,10 +188,10 @@ void AdNetworkAdmob::RequestMrec() {
     ReleaseView(_mrecView);
     _mrecView = std::make_shared<BannerView>(*unit, AdSize::MediumRectangle(), s->admobMrecPos);
     // Only to know the load has ended; the MREC shows at the next ShowMrec.
-    _mrecView->OnBannerAdLoaded.Add(this, "loaded", [this] { Post([](AdNetworkAdmob& a) { a._mrecLoading = false; }); });
-    _mrecView->OnBannerAdLoadFailed.Add(this, "failed", [this](const LoadAdError&) {
-        Post([](AdNetworkAdmob& a) { a.OnMrecLoadFailed(); });
-    });
+    _mrecView->OnBannerAdLoaded.Add(this, "loaded",
+                                    [this] { Post([](AdNetworkAdmob& a) { a._mrecLoading = false; }); });
+    _mrecView->OnBannerAdLoadFailed.Add(
+        this, "failed", [this](const LoadAdError&) { Post([](AdNetworkAdmob& a) { a.OnMrecLoadFailed(); }); });
     _mrecView->OnAdPaid.Add(this, "paid", [this](const AdValue& v) {
         Post([v](AdNetworkAdmob& a) { a.ReportRevenue_Admob(v, a._mrecImp); });
     });

@@ -18,10 +18,14 @@ using V = VT_Extensions;
 namespace {
 const char* StatusName(ConsentStatus s) {
     switch (s) {
-        case ConsentStatus::Unknown: return "Unknown";
-        case ConsentStatus::NotRequired: return "NotRequired";
-        case ConsentStatus::Required: return "Required";
-        case ConsentStatus::Obtained: return "Obtained";
+        case ConsentStatus::Unknown:
+            return "Unknown";
+        case ConsentStatus::NotRequired:
+            return "NotRequired";
+        case ConsentStatus::Required:
+            return "Required";
+        case ConsentStatus::Obtained:
+            return "Obtained";
     }
     return "Unknown";
 }
@@ -32,7 +36,8 @@ void AdNetworkAdmob::ShowConsentAndInitialize() {
     if (s && s->showConsentMsg && PlayerPrefs::GetInt("AlwaysInitializeAdmob", 0) != 1 &&
         PlayerPrefs::GetInt("IsNotEuorup", 0) != 1)
         StartCoroutine(GetPlayerIP());
-    else Initialize();
+    else
+        Initialize();
 }
 
 std::optional<std::string> AdNetworkAdmob::CountryCodeFrom(const std::string& reply) {

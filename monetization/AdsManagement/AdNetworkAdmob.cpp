@@ -67,15 +67,19 @@ void AdNetworkAdmob::Initialize() {
         V::LogDebug("Admob: Initialized");
         a->RequestRewardedAd();
         const AdsSetting* s = a->Settings();
-        if (s && s->useAdmobCollapsableBanner) a->RequestCollapsableBanner();
-        else a->RequestBanner();
+        if (s && s->useAdmobCollapsableBanner)
+            a->RequestCollapsableBanner();
+        else
+            a->RequestBanner();
         a->RequestInterstitial();
         a->RequestAppOpenAd();
         AdsManager::OnAdmobInitSuccess.Invoke();
     });
 }
 
-void AdNetworkAdmob::SetConfigurations() { MobileAds::SetRequestConfiguration(RequestConfiguration{}); }
+void AdNetworkAdmob::SetConfigurations() {
+    MobileAds::SetRequestConfiguration(RequestConfiguration{});
+}
 
 // [SECTION] readiness
 
@@ -115,12 +119,13 @@ void AdNetworkAdmob::RequestInterstitial() {
     ReleaseAd(_interstitialAd);
     _interLoading = true;
     Ref<AdNetworkAdmob> self(this);
-    InterstitialAd::Load(*unit, NewAdRequest(), [self](std::shared_ptr<InterstitialAd> ad, const std::optional<LoadAdError>& e) {
-        bool failed = e.has_value() || !ad;
-        MobileAdsEventExecutor::ExecuteInUpdate([self, ad, failed] {
-            if (self) self->OnInterstitialLoaded(ad, failed);
-        });
-    });
+    InterstitialAd::Load(*unit, NewAdRequest(),
+                         [self](std::shared_ptr<InterstitialAd> ad, const std::optional<LoadAdError>& e) {
+                             bool failed = e.has_value() || !ad;
+                             MobileAdsEventExecutor::ExecuteInUpdate([self, ad, failed] {
+                                 if (self) self->OnInterstitialLoaded(ad, failed);
+                             });
+                         });
 }
 
 void AdNetworkAdmob::OnInterstitialLoaded(std::shared_ptr<InterstitialAd> ad, bool failed) {
@@ -128,16 +133,18 @@ void AdNetworkAdmob::OnInterstitialLoaded(std::shared_ptr<InterstitialAd> ad, bo
     const AdsSetting* s = Settings();
     if (failed) {
         ++_interIndex;
-        if (s && _interIndex < static_cast<int>(s->interstitialIds.size())) RequestInterstitial();
-        else _interIndex = 0;
+        if (s && _interIndex < static_cast<int>(s->interstitialIds.size()))
+            RequestInterstitial();
+        else
+            _interIndex = 0;
         return;
     }
     _interstitialAd = ad;
-    ad->OnAdFullScreenContentClosed.Add(this, "closed", [this] { Post([](AdNetworkAdmob& a) { a.OnInterstitialClosed(); }); });
+    ad->OnAdFullScreenContentClosed.Add(this, "closed",
+                                        [this] { Post([](AdNetworkAdmob& a) { a.OnInterstitialClosed(); }); });
     // A show that fails ends like a close: the controller must not wait for an ad that never came.
-    ad->OnAdFullScreenContentFailed.Add(this, "failed", [this](const AdError&) {
-        Post([](AdNetworkAdmob& a) { a.OnInterstitialClosed(); });
-    });
+    ad->OnAdFullScreenContentFailed.Add(
+        this, "failed", [this](const AdError&) { Post([](AdNetworkAdmob& a) { a.OnInterstitialClosed(); }); });
     ad->OnAdPaid.Add(this, "paid", [this](const AdValue& v) {
         Post([v](AdNetworkAdmob& a) { a.ReportRevenue_Admob(v, a._interImp); });
     });
@@ -165,12 +172,13 @@ void AdNetworkAdmob::RequestRewardedAd() {
     ReleaseAd(_rewardedAd);
     _rewardLoading = true;
     Ref<AdNetworkAdmob> self(this);
-    RewardedAd::Load(*unit, NewAdRequest(), [self](std::shared_ptr<RewardedAd> ad, const std::optional<LoadAdError>& e) {
-        bool failed = e.has_value() || !ad;
-        MobileAdsEventExecutor::ExecuteInUpdate([self, ad, failed] {
-            if (self) self->OnRewardedLoaded(ad, failed);
-        });
-    });
+    RewardedAd::Load(*unit, NewAdRequest(),
+                     [self](std::shared_ptr<RewardedAd> ad, const std::optional<LoadAdError>& e) {
+                         bool failed = e.has_value() || !ad;
+                         MobileAdsEventExecutor::ExecuteInUpdate([self, ad, failed] {
+                             if (self) self->OnRewardedLoaded(ad, failed);
+                         });
+                     });
 }
 
 void AdNetworkAdmob::OnRewardedLoaded(std::shared_ptr<RewardedAd> ad, bool failed) {
@@ -178,8 +186,10 @@ void AdNetworkAdmob::OnRewardedLoaded(std::shared_ptr<RewardedAd> ad, bool faile
     const AdsSetting* s = Settings();
     if (failed) {
         ++_rewardIndex;
-        if (s && _rewardIndex < static_cast<int>(s->rewardedIds.size())) RequestRewardedAd();
-        else _rewardIndex = 0;
+        if (s && _rewardIndex < static_cast<int>(s->rewardedIds.size()))
+            RequestRewardedAd();
+        else
+            _rewardIndex = 0;
         return;
     }
     _rewardedAd = ad;
@@ -194,9 +204,8 @@ void AdNetworkAdmob::ShowRewardedAd(int requestId) {
         return;
     }
     // The close and the reward carry the identity of the request that showed this ad.
-    _rewardedAd->OnAdFullScreenContentClosed.Add(this, "closed", [this, requestId] {
-        Post([requestId](AdNetworkAdmob& a) { a.OnRewardedClosed(requestId); });
-    });
+    _rewardedAd->OnAdFullScreenContentClosed.Add(
+        this, "closed", [this, requestId] { Post([requestId](AdNetworkAdmob& a) { a.OnRewardedClosed(requestId); }); });
     _rewardedAd->OnAdFullScreenContentFailed.Add(this, "failed", [this, requestId](const AdError&) {
         Post([requestId](AdNetworkAdmob& a) { a.OnRewardedClosed(requestId); });
     });
@@ -247,13 +256,12 @@ void AdNetworkAdmob::OnAppOpenLoaded(std::shared_ptr<AppOpenAd> ad, const std::o
     }
     V::LogDebug("Admob: App open Loaded");
     _appOpenAd = ad;
-    ad->OnAdFullScreenContentOpened.Add(this, "opened", [this] {
-        Post([](AdNetworkAdmob& a) { a._mIsShowingAppOpenAd = true; });
-    });
-    ad->OnAdFullScreenContentFailed.Add(this, "failed", [this](const AdError&) {
-        Post([](AdNetworkAdmob& a) { a.OnAppOpenFailedToPresent(); });
-    });
-    ad->OnAdFullScreenContentClosed.Add(this, "closed", [this] { Post([](AdNetworkAdmob& a) { a.OnAppOpenClosed(); }); });
+    ad->OnAdFullScreenContentOpened.Add(this, "opened",
+                                        [this] { Post([](AdNetworkAdmob& a) { a._mIsShowingAppOpenAd = true; }); });
+    ad->OnAdFullScreenContentFailed.Add(
+        this, "failed", [this](const AdError&) { Post([](AdNetworkAdmob& a) { a.OnAppOpenFailedToPresent(); }); });
+    ad->OnAdFullScreenContentClosed.Add(this, "closed",
+                                        [this] { Post([](AdNetworkAdmob& a) { a.OnAppOpenClosed(); }); });
     ad->OnAdPaid.Add(this, "paid", [this](const AdValue& v) {
         Post([v](AdNetworkAdmob& a) { a.ReportRevenue_Admob(v, a._appOpenImp); });
     });

@@ -96,7 +96,8 @@ private:
     void OnInterstitialClosed();
     void OnRewardedLoaded(std::shared_ptr<sdk::admob::RewardedAd> ad, bool failed);
     void OnRewardedClosed(int requestId);
-    void OnAppOpenLoaded(std::shared_ptr<sdk::admob::AppOpenAd> ad, const std::optional<sdk::admob::LoadAdError>& error);
+    void OnAppOpenLoaded(std::shared_ptr<sdk::admob::AppOpenAd> ad,
+                         const std::optional<sdk::admob::LoadAdError>& error);
     void OnAppOpenClosed();
     void OnAppOpenFailedToPresent();
     void OnBannerLoaded();

@@ -32,9 +32,11 @@ void AdNetworkAppLovin::Initialize() {
     if (!s) return;
     _starting = true;
     _adCountsPerType.assign(kAdTypeCount, 0);
-    if (s->testAds && !s->maxTestGoogleAdvIds.empty()) MaxSdk::SetTestDeviceAdvertisingIdentifiers(s->maxTestGoogleAdvIds);
+    if (s->testAds && !s->maxTestGoogleAdvIds.empty())
+        MaxSdk::SetTestDeviceAdvertisingIdentifiers(s->maxTestGoogleAdvIds);
     AssignIDs();
-    MaxSdkCallbacks::OnSdkInitializedEvent.Add(this, "started", [this](const SdkConfiguration&) { OnSdkInitialized(); });
+    MaxSdkCallbacks::OnSdkInitializedEvent.Add(this, "started",
+                                               [this](const SdkConfiguration&) { OnSdkInitialized(); });
     MaxSdk::SetSdkKey(s->maxSDKKey);
     MaxSdk::InitializeSdk();
     V::LogDebug("Applovin: Initializing");
@@ -70,7 +72,9 @@ void AdNetworkAppLovin::OnDisable() {
     if (isInitialized) MaxSdkCallbacks::OnSdkInitializedEvent.RemoveAll(this);
 }
 
-void AdNetworkAppLovin::OnDestroy() { DetachAll(); }
+void AdNetworkAppLovin::OnDestroy() {
+    DetachAll();
+}
 
 void AdNetworkAppLovin::DetachAll() {
     MaxSdkCallbacks::OnSdkInitializedEvent.RemoveAll(this);
@@ -99,12 +103,10 @@ void AdNetworkAppLovin::InitializeBanner() {
     }
     const AdsSetting* s = Settings();
     if (!s) return;
-    MaxSdkCallbacks::Banner.OnAdRevenuePaidEvent.Add(this, "revenue", [this](const std::string& unit, const AdInfo& info) {
-        ReportRevenue_Applovin(unit, info);
-    });
-    MaxSdkCallbacks::Banner.OnAdLoadedEvent.Add(this, "loaded", [this](const std::string&, const AdInfo& info) {
-        OnBannerLoaded(info);
-    });
+    MaxSdkCallbacks::Banner.OnAdRevenuePaidEvent.Add(
+        this, "revenue", [this](const std::string& unit, const AdInfo& info) { ReportRevenue_Applovin(unit, info); });
+    MaxSdkCallbacks::Banner.OnAdLoadedEvent.Add(
+        this, "loaded", [this](const std::string&, const AdInfo& info) { OnBannerLoaded(info); });
     V::LogDebug("Applovin: Initializing & Creating Banner");
     MaxSdk::CreateBanner(_bannerID, s->applovinBannerPos);
     MaxSdk::SetBannerWidth(_bannerID, kBannerWidth);
@@ -174,18 +176,16 @@ void AdNetworkAppLovin::InitializeMRec() {
     }
     const AdsSetting* s = Settings();
     if (!s) return;
-    MaxSdkCallbacks::MRec.OnAdRevenuePaidEvent.Add(this, "revenue", [this](const std::string& unit, const AdInfo& info) {
-        ReportRevenue_Applovin(unit, info);
-    });
-    MaxSdkCallbacks::MRec.OnAdLoadedEvent.Add(this, "loaded", [this](const std::string&, const AdInfo& info) {
-        _lastMrecLoadedNetwork = info.NetworkName;
-    });
+    MaxSdkCallbacks::MRec.OnAdRevenuePaidEvent.Add(
+        this, "revenue", [this](const std::string& unit, const AdInfo& info) { ReportRevenue_Applovin(unit, info); });
+    MaxSdkCallbacks::MRec.OnAdLoadedEvent.Add(
+        this, "loaded", [this](const std::string&, const AdInfo& info) { _lastMrecLoadedNetwork = info.NetworkName; });
     V::LogDebug("Applovin: Initializing & Creating MRec");
     if (s->useCustomApplovinMrecPos) {
         float x = 0, y = 0;
         CustomMrecPoint(s->screenRectPointX, s->screenRectPointY, static_cast<float>(Screen::width()),
-                        static_cast<float>(Screen::height()), Screen::safeArea().height, MaxSdkUtils::GetScreenDensity(),
-                        x, y);
+                        static_cast<float>(Screen::height()), Screen::safeArea().height,
+                        MaxSdkUtils::GetScreenDensity(), x, y);
         MaxSdk::CreateMRec(_mrecID, x, y);
     } else {
         MaxSdk::CreateMRec(_mrecID, s->applovinMrecPos);
@@ -238,16 +238,17 @@ void AdNetworkAppLovin::InitializeAppOpen() {
         LoadAppOpen();
         if (AdsManager* m = AdsManager::Instance.Get()) m->AppOpenDismissed();
     });
-    e.OnAdRevenuePaidEvent.Add(this, "revenue", [this](const std::string& unit, const AdInfo& info) {
-        ReportRevenue_Applovin(unit, info);
-    });
+    e.OnAdRevenuePaidEvent.Add(
+        this, "revenue", [this](const std::string& unit, const AdInfo& info) { ReportRevenue_Applovin(unit, info); });
     LoadAppOpen();
 }
 
 void AdNetworkAppLovin::LoadAppOpen() {
     V::LogDebug("Applovin: Loading App open");
-    if (isInitialized) MaxSdk::LoadAppOpenAd(_appOpenID);
-    else V::LogDebug("Applovin : Not Initialized");
+    if (isInitialized)
+        MaxSdk::LoadAppOpenAd(_appOpenID);
+    else
+        V::LogDebug("Applovin : Not Initialized");
 }
 
 void AdNetworkAppLovin::ShowAppOpen() {
@@ -286,9 +287,8 @@ void AdNetworkAppLovin::InitializeRewardedAds() {
             if (AdsManager* m = AdsManager::Instance.Get()) m->OnRewardedAdDismissed(true, id);
         });
     });
-    e.OnAdRevenuePaidEvent.Add(this, "revenue", [this](const std::string& unit, const AdInfo& info) {
-        ReportRevenue_Applovin(unit, info);
-    });
+    e.OnAdRevenuePaidEvent.Add(
+        this, "revenue", [this](const std::string& unit, const AdInfo& info) { ReportRevenue_Applovin(unit, info); });
     e.OnAdHiddenEvent.Add(this, "hidden", [this](const std::string&, const AdInfo& info) {
         int id = RewardedRequestFor(info);
         heavyMethod.Run(this, [this, id] {
@@ -341,9 +341,8 @@ void AdNetworkAppLovin::InitializeInterstitialAds() {
         if (AdsManager* m = AdsManager::Instance.Get()) m->InterstitialDismissed();
         RequestInterstitial();
     });
-    e.OnAdRevenuePaidEvent.Add(this, "revenue", [this](const std::string& unit, const AdInfo& info) {
-        ReportRevenue_Applovin(unit, info);
-    });
+    e.OnAdRevenuePaidEvent.Add(
+        this, "revenue", [this](const std::string& unit, const AdInfo& info) { ReportRevenue_Applovin(unit, info); });
     RequestInterstitial();
 }
 

@@ -1,10 +1,10 @@
 // Paid-impression revenue reports: Firebase at once, Adjust and ByteBrew after the
 // 1.5 s deferral (the AdMob banner's report all at once).
 
+#include "monetization/AdsManagement/AdNetworkBase.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
 #include "foundation/AddOns/Prefs.h"
-#include "monetization/AdsManagement/AdNetworkBase.h"
 #include "monetization/AdsManagement/AdsManager.h"
 #include "monetization/AdsManagement/FirebaseManager.h"
 #include "monetization/EventsTracking/BackEndParameters.h"
@@ -29,7 +29,9 @@ std::optional<std::string> LocationText(AdType type) {
     return VT_Extensions::FirstLetterSmall(EventsTracking::ToString(*location));
 }
 
-const char* FirebaseRevenueEvent() { return VT_Extensions::IOSPlatform() ? "paid_ad_impression" : "ad_impression"; }
+const char* FirebaseRevenueEvent() {
+    return VT_Extensions::IOSPlatform() ? "paid_ad_impression" : "ad_impression";
+}
 }  // namespace
 
 double AdNetworkBase::AdmobRevenue(long long valueMicros) {
@@ -51,7 +53,7 @@ void AdNetworkBase::PrepareRevenueTemplates(const std::string& adjustSource, con
                                             const std::string& source, const std::string& byteBrewNetwork) {
     _adCountsPerType.assign(kAdTypeCount, 0);
     _AdjustAdRevenue = sdk::adjust::AdjustAdRevenue(adjustSource);
-    Parameters = {Parameter("ad_platform", platform),  Parameter("ad_source", source),
+    Parameters = {Parameter("ad_platform", platform),   Parameter("ad_source", source),
                   Parameter("ad_unit_name", "default"), Parameter("ad_format", "default"),
                   Parameter("value", revValue),         Parameter("currency", "USD")};
     perameterDictionary.Set("level", Prefs::UserLev());
@@ -125,8 +127,9 @@ void AdNetworkBase::ReportRevenue_AdmobBanner(const sdk::admob::AdValue& value, 
     SendAdmobFirebase(revenue, value.CurrencyCode, impression);
     Count(AdType::Banner);
     // "network" keeps its template value; the location is always the banner's own.
-    std::string network = perameterDictionary.Find("network") ? EventsTracking::ValueText(*perameterDictionary.Find("network"))
-                                                              : std::string(kAdmobNetwork);
+    std::string network = perameterDictionary.Find("network")
+                              ? EventsTracking::ValueText(*perameterDictionary.Find("network"))
+                              : std::string(kAdmobNetwork);
     CountAndSendByteBrew(AdType::Banner, revenue, network, "banner");
 }
 

@@ -7,6 +7,8 @@ namespace VantrelMonetization::AdsManagement {
 
 enum class AdSdkType : int { Applovin = 0, Admob = 1 };
 
-inline std::string ToString(AdSdkType v) { return v == AdSdkType::Admob ? "Admob" : "Applovin"; }
+inline std::string ToString(AdSdkType v) {
+    return v == AdSdkType::Admob ? "Admob" : "Applovin";
+}
 
 }  // namespace VantrelMonetization::AdsManagement

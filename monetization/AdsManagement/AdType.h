@@ -22,9 +22,15 @@ enum class AdType : int {
 inline constexpr int kAdTypeCount = 9;
 
 inline std::string ToString(AdType v) {
-    static constexpr std::array<std::pair<int, const char*>, kAdTypeCount> names = {
-        {{0, "Banner"}, {1, "Mrec"}, {2, "Interstitial"}, {3, "Rewarded"}, {4, "AppOpen"}, {5, "NativeAd"}, {6, "Audio"},
-         {7, "CollapsableBanner"}, {8, "Undefined"}}};
+    static constexpr std::array<std::pair<int, const char*>, kAdTypeCount> names = {{{0, "Banner"},
+                                                                                     {1, "Mrec"},
+                                                                                     {2, "Interstitial"},
+                                                                                     {3, "Rewarded"},
+                                                                                     {4, "AppOpen"},
+                                                                                     {5, "NativeAd"},
+                                                                                     {6, "Audio"},
+                                                                                     {7, "CollapsableBanner"},
+                                                                                     {8, "Undefined"}}};
     return MemberName(names, static_cast<int>(v));
 }
 

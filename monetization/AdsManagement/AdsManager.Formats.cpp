@@ -1,10 +1,10 @@
 // The ad controller's rules per format: banners and MRECs, interstitials, rewarded ads
 // and app-open ads.
 
+#include "monetization/AdsManagement/AdsManager.h"
 #include "engine/time/Time.h"
 #include "monetization/AdsManagement/AdNetworkAdmob.h"
 #include "monetization/AdsManagement/AdNetworkAppLovin.h"
-#include "monetization/AdsManagement/AdsManager.h"
 #include "monetization/AdsManagement/SplashScreenManager.h"
 #include "monetization/VT_Extensions.h"
 
@@ -52,8 +52,10 @@ void AdsManager::ShowBanner(AdCallLocation callLocation) {
 void AdsManager::HideBanner() {
     if (BannerOnAdmob()) {
         if (!admob) return;
-        if (adsSettings->useAdmobCollapsableBanner) admob->DestroyCollapibleBanner();
-        else admob->HideBanner();
+        if (adsSettings->useAdmobCollapsableBanner)
+            admob->DestroyCollapibleBanner();
+        else
+            admob->HideBanner();
     } else if (applovin) {
         applovin->HideBanner();
     }
@@ -62,8 +64,10 @@ void AdsManager::HideBanner() {
 void AdsManager::DestroyBanner() {
     if (BannerOnAdmob()) {
         if (!admob) return;
-        if (adsSettings->useAdmobCollapsableBanner) admob->DestroyCollapibleBanner();
-        else admob->DestroyBanner();
+        if (adsSettings->useAdmobCollapsableBanner)
+            admob->DestroyCollapibleBanner();
+        else
+            admob->DestroyBanner();
     } else if (applovin) {
         applovin->DestroyBanner();
     }
@@ -150,8 +154,10 @@ void AdsManager::PlayInterstitialAd(AdCallLocation adCallLocation) {
     AdNetworkBase* second = admobFirst ? static_cast<AdNetworkBase*>(applovin.Get()) : admob.Get();
     for (AdNetworkBase* network : {first, second}) {
         if (!network || !network->HasInterstitial(true)) continue;
-        if (network == admob.Get()) admob->ShowInterstitial();
-        else applovin->ShowInterstitial();
+        if (network == admob.Get())
+            admob->ShowInterstitial();
+        else
+            applovin->ShowInterstitial();
         return;
     }
 }
@@ -192,8 +198,10 @@ void AdsManager::PlayRewardedAd(AdCallLocation callLocation, RewardCallback user
         _rewardedRequest = request;
         _mostFrequentRewardWatched = false;
         _rewardedAdStartTime = Time::unscaledTime();
-        if (network == admob.Get()) admob->ShowRewardedAd(request);
-        else applovin->ShowRewardedAd(request);
+        if (network == admob.Get())
+            admob->ShowRewardedAd(request);
+        else
+            applovin->ShowRewardedAd(request);
         return;
     }
     RewardCallback callback = std::move(RewardCompleted);

@@ -150,9 +150,13 @@ void AdsManager::Update() {
     }
 }
 
-void AdsManager::PlayDelayedInterstitial() { PlayInterstitialAd(AdCallLocation::Auto); }
+void AdsManager::PlayDelayedInterstitial() {
+    PlayInterstitialAd(AdCallLocation::Auto);
+}
 
-int AdsManager::AdsGapTime() const { return adsSettings ? adsSettings->interstitialGap : 0; }
+int AdsManager::AdsGapTime() const {
+    return adsSettings ? adsSettings->interstitialGap : 0;
+}
 
 void AdsManager::SetAdsGapTime(int seconds) {
     if (!adsSettings) return;
@@ -160,9 +164,13 @@ void AdsManager::SetAdsGapTime(int seconds) {
     RestartGap();
 }
 
-void AdsManager::ResetAdTimer() { RestartGap(); }
+void AdsManager::ResetAdTimer() {
+    RestartGap();
+}
 
-bool AdsManager::CanShowAd() const { return LevelManager::currentPlayerLevel >= AddOns::Prefs::ABTest_Ads_Introduction(); }
+bool AdsManager::CanShowAd() const {
+    return LevelManager::currentPlayerLevel >= AddOns::Prefs::ABTest_Ads_Introduction();
+}
 
 void AdsManager::BlockNetwork(AdSdkType network) {
     if (network == AdSdkType::Applovin) {
@@ -181,7 +189,9 @@ bool AdsManager::AnyInterstitialReady() {
 bool AdsManager::InterstitialAdAvailable() {
     return (admob && admob->HasInterstitial(false)) || (applovin && applovin->HasInterstitial(false));
 }
-bool AdsManager::InterstitialAdAvailableIfNotDoRequest() { return AnyInterstitialReady(); }
+bool AdsManager::InterstitialAdAvailableIfNotDoRequest() {
+    return AnyInterstitialReady();
+}
 bool AdsManager::RewardedAdAvailable() {
     return (admob && admob->HasRewarded(false)) || (applovin && applovin->HasRewarded(false));
 }
@@ -191,13 +201,20 @@ bool AdsManager::RewardedAdAvailableIfNotDoRequest() {
 
 std::optional<AdCallLocation> AdsManager::GetLastCallLocation(AdType type) const {
     switch (type) {
-        case AdType::Banner: return lastBannerCallLocation;
-        case AdType::Mrec: return lastMrecCallLocation;
-        case AdType::Interstitial: return lastInterCallLocation;
-        case AdType::Rewarded: return lastRewardedCallLocation;
-        case AdType::AppOpen: return lastAppOpenCallLocation;
-        case AdType::NativeAd: return lastNativeAdCallLocation;
-        default: return std::nullopt;
+        case AdType::Banner:
+            return lastBannerCallLocation;
+        case AdType::Mrec:
+            return lastMrecCallLocation;
+        case AdType::Interstitial:
+            return lastInterCallLocation;
+        case AdType::Rewarded:
+            return lastRewardedCallLocation;
+        case AdType::AppOpen:
+            return lastAppOpenCallLocation;
+        case AdType::NativeAd:
+            return lastNativeAdCallLocation;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -215,8 +232,12 @@ void AdsManager::PauseAdButtonCheck(float seconds) {
     Invoke("EnableAdButtonAdAvailabilityCheck", seconds);
 }
 
-void AdsManager::EnableAdButtonAdAvailabilityCheck() { CanCheckAdButtonAdAvailability = true; }
+void AdsManager::EnableAdButtonAdAvailabilityCheck() {
+    CanCheckAdButtonAdAvailability = true;
+}
 
-void AdsManager::ReleaseAppOpenAgain() { ShowingAppOpen = false; }
+void AdsManager::ReleaseAppOpenAgain() {
+    ShowingAppOpen = false;
+}
 
 }  // namespace VantrelMonetization::AdsManagement

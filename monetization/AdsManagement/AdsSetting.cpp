@@ -25,14 +25,15 @@ std::vector<std::string> ListField(const AssetNode& node, std::string_view field
     if (!node.Has(field)) return out;
     AssetNode list = node[field];
     if (!list.IsArray()) list.Fail("expected a list of texts");
-    for (size_t i = 0; i < list.size(); ++i) out.push_back(list.At(i).AsString());
+    for (size_t i = 0; i < list.size(); ++i)
+        out.push_back(list.At(i).AsString());
     return out;
 }
 
-constexpr std::array<std::pair<const char*, AdSdkType>, 2> kNetworks = {{{"Applovin", AdSdkType::Applovin},
-                                                                          {"Admob", AdSdkType::Admob}}};
-constexpr std::array<std::pair<const char*, BannerWidth>, 2> kWidths = {{{"Full", BannerWidth::Full},
-                                                                          {"Half", BannerWidth::Half}}};
+constexpr std::array<std::pair<const char*, AdSdkType>, 2> kNetworks = {
+    {{"Applovin", AdSdkType::Applovin}, {"Admob", AdSdkType::Admob}}};
+constexpr std::array<std::pair<const char*, BannerWidth>, 2> kWidths = {
+    {{"Full", BannerWidth::Full}, {"Half", BannerWidth::Half}}};
 using sdk::admob::AdPosition;
 constexpr std::array<std::pair<const char*, AdPosition>, 7> kAdmobPositions = {
     {{"Top", AdPosition::Top},
@@ -115,9 +116,12 @@ AdsSetting AdsSetting::FromAsset(const AssetNode& n) {
     if (n.Has("paidEventsSDKs")) {
         int bits = 0;
         for (const std::string& name : ListField(n, "paidEventsSDKs")) {
-            if (name == "Firebase") bits |= static_cast<int>(PaidEventsSDKs::Firebase);
-            else if (name == "Adjust") bits |= static_cast<int>(PaidEventsSDKs::Adjust);
-            else if (name != "None") n["paidEventsSDKs"].Fail("unknown value \"" + name + "\"");
+            if (name == "Firebase")
+                bits |= static_cast<int>(PaidEventsSDKs::Firebase);
+            else if (name == "Adjust")
+                bits |= static_cast<int>(PaidEventsSDKs::Adjust);
+            else if (name != "None")
+                n["paidEventsSDKs"].Fail("unknown value \"" + name + "\"");
         }
         s.paidEventsSDKs = static_cast<PaidEventsSDKs>(bits);
     }
@@ -127,9 +131,12 @@ AdsSetting AdsSetting::FromAsset(const AssetNode& n) {
     if (n.Has("eventsSdkType")) {
         int bits = 0;
         for (const std::string& name : ListField(n, "eventsSdkType")) {
-            if (name == "ByteBrew") bits |= 1;
-            else if (name == "GoogleAnalytics") bits |= 2;
-            else if (name != "None") n["eventsSdkType"].Fail("unknown value \"" + name + "\"");
+            if (name == "ByteBrew")
+                bits |= 1;
+            else if (name == "GoogleAnalytics")
+                bits |= 2;
+            else if (name != "None")
+                n["eventsSdkType"].Fail("unknown value \"" + name + "\"");
         }
         s.eventsSdkType = static_cast<EventsTracking::EventsTrackerSDKType>(bits);
     }

@@ -32,15 +32,15 @@ void Send(const Report& r) {
     auto location = m->GetLastCallLocation(r.type);
     if (!location) return;
     if (auto* t = EventsTracking::EventsTracker::Instance.Get())
-        t->TrackAdImpressionStatus(AdsImpressionStatusType::Complete, r.type, *location, r.revenue,
-                                   r.network, r.unit);
+        t->TrackAdImpressionStatus(AdsImpressionStatusType::Complete, r.type, *location, r.revenue, r.network, r.unit);
     PaidEventsSDKs sinks = m->adsSettings->paidEventsSDKs;
     if (Contains(sinks, PaidEventsSDKs::Firebase) && FirebaseManager::hasInitialized) {
-        std::vector<Parameter> p = {Parameter("ad_platform", r.platform), Parameter("ad_source", r.source),
-                                    Parameter("ad_unit_name", r.unit),
-                                    Parameter("ad_format", r.formatPrefix + ToString(r.type)),
-                                    Parameter("value", r.revenue), Parameter("currency", r.currency)};
-        sdk::firebase::FirebaseAnalytics::LogEvent(VT_Extensions::IOSPlatform() ? "paid_ad_impression" : "ad_impression", p);
+        std::vector<Parameter> p = {
+            Parameter("ad_platform", r.platform), Parameter("ad_source", r.source),
+            Parameter("ad_unit_name", r.unit),    Parameter("ad_format", r.formatPrefix + ToString(r.type)),
+            Parameter("value", r.revenue),        Parameter("currency", r.currency)};
+        sdk::firebase::FirebaseAnalytics::LogEvent(
+            VT_Extensions::IOSPlatform() ? "paid_ad_impression" : "ad_impression", p);
     }
     if (Contains(sinks, PaidEventsSDKs::Adjust)) {
         sdk::adjust::AdjustAdRevenue a(r.adjustSource);

@@ -16,8 +16,8 @@ enum class AdsImpressionStatusType : int {
 };
 
 inline std::string ToString(AdsImpressionStatusType v) {
-    static constexpr std::array<std::pair<int, const char*>, 5> names = {{
-        {0, "Load"}, {1, "Show"}, {2, "Click"}, {3, "Close"}, {4, "Complete"}}};
+    static constexpr std::array<std::pair<int, const char*>, 5> names = {
+        {{0, "Load"}, {1, "Show"}, {2, "Click"}, {3, "Close"}, {4, "Complete"}}};
     return MemberName(names, static_cast<int>(v));
 }
 

@@ -21,7 +21,8 @@ public:
 
     EventDictionary() = default;
     EventDictionary(std::initializer_list<Entry> entries) {
-        for (const auto& e : entries) Set(e.first, e.second);
+        for (const auto& e : entries)
+            Set(e.first, e.second);
     }
 
     void Set(const std::string& key, EventValue value);

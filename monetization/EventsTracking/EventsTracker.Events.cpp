@@ -1,11 +1,11 @@
 // The typed events of the tracker: their names, parameters and order.
 
+#include "monetization/EventsTracking/EventsTracker.h"
 #include "engine/core/Object.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "foundation/AddOns/Prefs.h"
 #include "monetization/AdsManagement/FirebaseManager.h"
-#include "monetization/EventsTracking/EventsTracker.h"
 #include "monetization/VT_Extensions.h"
 #include "race/Level/LevelManager.h"
 #include "sdk/firebase/Firebase.h"
@@ -124,8 +124,10 @@ void EventsTracker::AdShown(AdType adType, AdCallLocation location, const std::s
 void EventsTracker::TrackAdImpressionStatus(AdsImpressionStatusType status, AdType adType, AdCallLocation location,
                                             double revenue, const std::string& network, const std::string& adUnitId) {
     if (status == AdsImpressionStatusType::Complete) {
-        if (!adUnitId.empty()) AdShown(adType, location, adUnitId, network);
-        else DebugLogError("Can't Log Ad Shown event as Ad unit is null ");
+        if (!adUnitId.empty())
+            AdShown(adType, location, adUnitId, network);
+        else
+            DebugLogError("Can't Log Ad Shown event as Ad unit is null ");
     }
     int slot = V::EnumIndex(adType);
     std::string statusName = ToString(status);
@@ -151,16 +153,27 @@ void EventsTracker::TrackLevelProgressionStatus(LevelProgStatusType levelProgSta
         case LevelProgStatusType::Win:
         case LevelProgStatusType::Failed:
         case LevelProgStatusType::Quit:
-        case LevelProgStatusType::Retry: break;
-        default: throw ArgumentOutOfRangeException("levelProgStatusType");
+        case LevelProgStatusType::Retry:
+            break;
+        default:
+            throw ArgumentOutOfRangeException("levelProgStatusType");
     }
     int level = UserLevel();
     switch (levelProgStatusType) {
-        case LevelProgStatusType::Start: TrackLevelProgression(ProgressionType::Started, stage, level, environment); break;
-        case LevelProgStatusType::Win: TrackLevelProgression(ProgressionType::Completed, stage, level, environment); break;
-        case LevelProgStatusType::Failed: TrackLevelProgression(ProgressionType::Failed, stage, level, environment); break;
-        case LevelProgStatusType::Retry: TrackLevelProgression(ProgressionType::Retry, stage, level, environment); break;
-        case LevelProgStatusType::Quit: break;
+        case LevelProgStatusType::Start:
+            TrackLevelProgression(ProgressionType::Started, stage, level, environment);
+            break;
+        case LevelProgStatusType::Win:
+            TrackLevelProgression(ProgressionType::Completed, stage, level, environment);
+            break;
+        case LevelProgStatusType::Failed:
+            TrackLevelProgression(ProgressionType::Failed, stage, level, environment);
+            break;
+        case LevelProgStatusType::Retry:
+            TrackLevelProgression(ProgressionType::Retry, stage, level, environment);
+            break;
+        case LevelProgStatusType::Quit:
+            break;
     }
     std::string statusName = ToString(levelProgStatusType);
     EventDictionary p;
@@ -187,8 +200,8 @@ void EventsTracker::TrackLevelProgression(ProgressionType type, int stage, int l
         if (!sdk::bytebrew::ByteBrew::IsByteBrewInitialized()) {
             DebugLogError("LogEvent: Byte Brew Not Initialized");
         } else {
-            sdk::bytebrew::ByteBrew::NewProgressionEvent(type, environment, std::to_string(stage), std::to_string(levNum));
-            DebugLog("Progression(" + typeName + ") sent to ByteBrew");
+            sdk::bytebrew::ByteBrew::NewProgressionEvent(type, environment, std::to_string(stage),
+                                                         std::to_string(levNum));
         }
     }
     if (LogOnGoogleAnalytics()) {
@@ -201,7 +214,8 @@ void EventsTracker::TrackLevelProgression(ProgressionType type, int stage, int l
             p.Set("Stage", std::to_string(stage));
             p.Set("LevelNumber", std::to_string(levNum));
             std::vector<sdk::firebase::Parameter> params;
-            for (const auto& [k, v] : p) params.emplace_back(k, std::get<std::string>(v));
+            for (const auto& [k, v] : p)
+                params.emplace_back(k, std::get<std::string>(v));
             sdk::firebase::FirebaseAnalytics::LogEvent("levelProgression", params);
             LogSent(SDKType::GoogleAnalytics, "levelProgression", &p);
         }

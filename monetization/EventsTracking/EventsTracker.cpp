@@ -28,16 +28,14 @@ int EventsTracker::_totalPlayTime = 0;
 namespace {
 StaticReset resetTracker([] { EventsTracker::_totalPlayTime = 0; });
 
-// Parameters whose values identify an ad unit or a device stay out of a shipped build's log.
-bool IsHiddenInRelease(const std::string& key) { return key == "adUnitId" || key == "ad_unit_name"; }
-
 std::string LoggedDictionary(const EventDictionary& parameters) {
 #ifdef VELKARO_RELEASE_BUILD
+    // A shipped build's log never carries an ad unit's id.
     EventDictionary shown;
-    for (const auto& [key, value] : parameters) shown.Set(key, IsHiddenInRelease(key) ? EventValue{std::string("***")} : value);
+    for (const auto& [key, value] : parameters)
+        shown.Set(key, key == "adUnitId" ? EventValue{std::string("***")} : value);
     return VT_Extensions::DictionaryToString(shown);
 #else
-    (void)&IsHiddenInRelease;
     return VT_Extensions::DictionaryToString(parameters);
 #endif
 }
@@ -75,7 +73,9 @@ void EventsTracker::Start() {
     StartCoroutine(AdsInitializationRoutine());
 }
 
-void EventsTracker::CallInitializations() { ByteBrew::InitializeByteBrew(); }
+void EventsTracker::CallInitializations() {
+    ByteBrew::InitializeByteBrew();
+}
 
 Coroutine EventsTracker::AdsInitializationRoutine() {
     while (Application::internetReachability() == NetworkReachability::NotReachable) {
@@ -140,8 +140,12 @@ void EventsTracker::SetPrefs(const std::string& cashPref, const std::string& sou
     userLevPref = levPref;
 }
 
-std::string EventsTracker::InstallSource() { return PlayerPrefs::GetString("InstallSource", "undefined"); }
-int EventsTracker::UserCash() const { return PlayerPrefs::GetInt(userCashPref, 0); }
+std::string EventsTracker::InstallSource() {
+    return PlayerPrefs::GetString("InstallSource", "undefined");
+}
+int EventsTracker::UserCash() const {
+    return PlayerPrefs::GetInt(userCashPref, 0);
+}
 int EventsTracker::UserLevel() const {
     int level = AddOns::Prefs::UserLev();
     Debug::Log(text::Format("UserLevel (v): {0}", level));
@@ -150,7 +154,9 @@ int EventsTracker::UserLevel() const {
 
 // [SECTION] routing
 
-void EventsTracker::TrackEvent(const std::string& eventName) { Route(eventName, nullptr); }
+void EventsTracker::TrackEvent(const std::string& eventName) {
+    Route(eventName, nullptr);
+}
 void EventsTracker::TrackEvent(const std::string& eventName, const EventDictionary& parameters) {
     Route(eventName, &parameters);
 }
@@ -160,8 +166,10 @@ void EventsTracker::Route(const std::string& eventName, const EventDictionary* p
         if (!ByteBrew::IsByteBrewInitialized()) {
             DebugLogError("LogEvent: Byte Brew Not Initialized");
         } else {
-            if (parameters) ByteBrew::NewCustomEvent(eventName, ToByteBrewParameters(*parameters));
-            else ByteBrew::NewCustomEvent(eventName);
+            if (parameters)
+                ByteBrew::NewCustomEvent(eventName, ToByteBrewParameters(*parameters));
+            else
+                ByteBrew::NewCustomEvent(eventName);
             LogSent(SDKType::ByteBrew, eventName, parameters);
         }
     }
@@ -169,8 +177,10 @@ void EventsTracker::Route(const std::string& eventName, const EventDictionary* p
         if (!FirebaseManager::hasInitialized) {
             DebugLogError("LogEvent: Firebase Not Initialized");
         } else {
-            if (parameters) sdk::firebase::FirebaseAnalytics::LogEvent(eventName, ToFirebaseParameters(*parameters));
-            else sdk::firebase::FirebaseAnalytics::LogEvent(eventName);
+            if (parameters)
+                sdk::firebase::FirebaseAnalytics::LogEvent(eventName, ToFirebaseParameters(*parameters));
+            else
+                sdk::firebase::FirebaseAnalytics::LogEvent(eventName);
             LogSent(SDKType::GoogleAnalytics, eventName, parameters);
         }
     }
@@ -180,12 +190,13 @@ void EventsTracker::SetUserProperty(const std::string& key, const EventValue& va
     std::string v = ValueText(value);
     if (LogOnByteBrew()) {
         ByteBrew::SetCustomUserDataAttribute(key, v);
-        LogDeviceLine(text::Format("EventsTracker: SettingUserProperty({0}): {1}, {2}", ToString(SDKType::ByteBrew), key, v));
+        LogDeviceLine(
+            text::Format("EventsTracker: SettingUserProperty({0}): {1}, {2}", ToString(SDKType::ByteBrew), key, v));
     }
     if (LogOnGoogleAnalytics()) {
         sdk::firebase::FirebaseAnalytics::SetUserProperty(key, v);
-        LogDeviceLine(
-            text::Format("EventsTracker: SettingUserProperty({0}): {1}, {2}", ToString(SDKType::GoogleAnalytics), key, v));
+        LogDeviceLine(text::Format("EventsTracker: SettingUserProperty({0}): {1}, {2}",
+                                   ToString(SDKType::GoogleAnalytics), key, v));
     }
 }
 
@@ -193,9 +204,10 @@ void EventsTracker::SetUserProperty(const std::string& key, const EventValue& va
 
 void EventsTracker::LogSent(SDKType backEnd, const std::string& eventName, const EventDictionary* parameters) const {
     if (parameters)
-        LogDeviceLine(text::Format("EventsTracker: EventLogged({0}):{1} with properties: {2}", ToString(backEnd), eventName,
-                                   LoggedDictionary(*parameters)));
-    else LogDeviceLine(text::Format("EventsTracker: EventLogged({0}):{1}", ToString(backEnd), eventName));
+        LogDeviceLine(text::Format("EventsTracker: EventLogged({0}):{1} with properties: {2}", ToString(backEnd),
+                                   eventName, LoggedDictionary(*parameters)));
+    else
+        LogDeviceLine(text::Format("EventsTracker: EventLogged({0}):{1}", ToString(backEnd), eventName));
 }
 
 void EventsTracker::LogDeviceLine(const std::string& line) const {

@@ -53,8 +53,9 @@ public:
     void TrackEvent(const std::string& eventName, const EventDictionary& parameters);
 
     void TrackTutorialStepStatus(TutorialStepType tutorialStepType, int stageID, int userLevel);
-    void TrackGameItemPurchased(int stageID, PurchasableGameItemType purchasableGameItemType, const std::string& itemName,
-                                int itemLevel, int itemCost, GameItemPurchaseSources gameItemPurchaseSources);
+    void TrackGameItemPurchased(int stageID, PurchasableGameItemType purchasableGameItemType,
+                                const std::string& itemName, int itemLevel, int itemCost,
+                                GameItemPurchaseSources gameItemPurchaseSources);
     void TrackItemUnlocking(int stageID, PurchasableGameItemCategory upgradeType,
                             PurchasableGameItemType purchasableUpgrade, int upgradeLevel, int upgradeCost,
                             GameItemPurchaseSources gameItemPurchaseSources);

@@ -12,9 +12,12 @@ inline bool HasBit(EventsTrackerSDKType set, EventsTrackerSDKType bit) {
 }
 inline std::string ToString(EventsTrackerSDKType v) {
     switch (v) {
-        case EventsTrackerSDKType::None: return "None";
-        case EventsTrackerSDKType::ByteBrew: return "ByteBrew";
-        case EventsTrackerSDKType::GoogleAnalytics: return "GoogleAnalytics";
+        case EventsTrackerSDKType::None:
+            return "None";
+        case EventsTrackerSDKType::ByteBrew:
+            return "ByteBrew";
+        case EventsTrackerSDKType::GoogleAnalytics:
+            return "GoogleAnalytics";
     }
     return std::to_string(static_cast<int>(v));
 }

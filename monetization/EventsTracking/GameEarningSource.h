@@ -17,8 +17,8 @@ enum class GameEarningSource : int {
 };
 
 inline std::string ToString(GameEarningSource v) {
-    static constexpr std::array<std::pair<int, const char*>, 4> names = {{
-        {0, "None"}, {1, "LevelCompletion"}, {2, "CashMultiplier"}, {3, "IdleIncome"}}};
+    static constexpr std::array<std::pair<int, const char*>, 4> names = {
+        {{0, "None"}, {1, "LevelCompletion"}, {2, "CashMultiplier"}, {3, "IdleIncome"}}};
     return MemberName(names, static_cast<int>(v));
 }
 

@@ -16,8 +16,8 @@ enum class GameItemPurchaseSources : int {
 };
 
 inline std::string ToString(GameItemPurchaseSources v) {
-    static constexpr std::array<std::pair<int, const char*>, 3> names = {{
-        {0, "RewardedAd"}, {1, "Cash"}, {2, "Default"}}};
+    static constexpr std::array<std::pair<int, const char*>, 3> names = {
+        {{0, "RewardedAd"}, {1, "Cash"}, {2, "Default"}}};
     return MemberName(names, static_cast<int>(v));
 }
 

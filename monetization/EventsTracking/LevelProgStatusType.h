@@ -16,8 +16,8 @@ enum class LevelProgStatusType : int {
 };
 
 inline std::string ToString(LevelProgStatusType v) {
-    static constexpr std::array<std::pair<int, const char*>, 5> names = {{
-        {0, "Start"}, {1, "Win"}, {2, "Failed"}, {3, "Quit"}, {4, "Retry"}}};
+    static constexpr std::array<std::pair<int, const char*>, 5> names = {
+        {{0, "Start"}, {1, "Win"}, {2, "Failed"}, {3, "Quit"}, {4, "Retry"}}};
     return MemberName(names, static_cast<int>(v));
 }
 

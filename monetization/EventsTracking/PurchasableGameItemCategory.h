@@ -15,8 +15,7 @@ enum class PurchasableGameItemCategory : int {
 };
 
 inline std::string ToString(PurchasableGameItemCategory v) {
-    static constexpr std::array<std::pair<int, const char*>, 2> names = {{
-        {0, "Vehicle"}, {1, "MetaBuilding"}}};
+    static constexpr std::array<std::pair<int, const char*>, 2> names = {{{0, "Vehicle"}, {1, "MetaBuilding"}}};
     return MemberName(names, static_cast<int>(v));
 }
 

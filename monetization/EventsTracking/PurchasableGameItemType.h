@@ -21,8 +21,14 @@ enum class PurchasableGameItemType : int {
 };
 
 inline std::string ToString(PurchasableGameItemType v) {
-    static constexpr std::array<std::pair<int, const char*>, 8> names = {{
-        {0, "Undefined"}, {1, "VehicleUpgrade"}, {2, "VehicleUnlock"}, {3, "HoverBoard"}, {4, "Sleigh"}, {5, "ColorSwitch"}, {7, "CashMultiplier"}, {8, "MetaBuilding"}}};
+    static constexpr std::array<std::pair<int, const char*>, 8> names = {{{0, "Undefined"},
+                                                                          {1, "VehicleUpgrade"},
+                                                                          {2, "VehicleUnlock"},
+                                                                          {3, "HoverBoard"},
+                                                                          {4, "Sleigh"},
+                                                                          {5, "ColorSwitch"},
+                                                                          {7, "CashMultiplier"},
+                                                                          {8, "MetaBuilding"}}};
     return MemberName(names, static_cast<int>(v));
 }
 

@@ -26,8 +26,19 @@ enum class TutorialStepType : int {
 };
 
 inline std::string ToString(TutorialStepType v) {
-    static constexpr std::array<std::pair<int, const char*>, 13> names = {{
-        {0, "None"}, {1, "levelStart"}, {2, "completion25"}, {3, "completion50"}, {4, "completion75"}, {5, "levelComplete"}, {6, "progressionPanelShown"}, {7, "adRewardedShownEarlyVehicle"}, {8, "adInterstitialShown"}, {9, "progressionPanelClosed"}, {10, "levelCompletePanelShown"}, {11, "adRewardedShownMultiplier"}, {12, "levelCompletePanelClosed"}}};
+    static constexpr std::array<std::pair<int, const char*>, 13> names = {{{0, "None"},
+                                                                           {1, "levelStart"},
+                                                                           {2, "completion25"},
+                                                                           {3, "completion50"},
+                                                                           {4, "completion75"},
+                                                                           {5, "levelComplete"},
+                                                                           {6, "progressionPanelShown"},
+                                                                           {7, "adRewardedShownEarlyVehicle"},
+                                                                           {8, "adInterstitialShown"},
+                                                                           {9, "progressionPanelClosed"},
+                                                                           {10, "levelCompletePanelShown"},
+                                                                           {11, "adRewardedShownMultiplier"},
+                                                                           {12, "levelCompletePanelClosed"}}};
     return MemberName(names, static_cast<int>(v));
 }
 

@@ -1,9 +1,9 @@
 // The race controller's debug texts of the A/B values.
 
+#include "race/UI/UIManager.h"
 #include "engine/core/StringFormat.h"
 #include "foundation/AddOns/Prefs.h"
 #include "monetization/AdsManagement/AdsManager.h"
-#include "race/UI/UIManager.h"
 
 using AddOns::Prefs;
 

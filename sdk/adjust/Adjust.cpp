@@ -8,7 +8,8 @@ namespace sdk::adjust {
 
 void Adjust::trackEvent(const AdjustEvent& event) {
     nlohmann::json params = nlohmann::json::array();
-    for (const auto& [k, v] : event.callbackParameters) params.push_back({{"key", k}, {"value", v}});
+    for (const auto& [k, v] : event.callbackParameters)
+        params.push_back({{"key", k}, {"value", v}});
     RecordFile::Append(RecordFileName(), {{"kind", "event"}, {"token", event.token}, {"callbackParameters", params}});
 }
 

@@ -12,7 +12,9 @@ namespace sdk::adjust {
 class AdjustEvent {
 public:
     explicit AdjustEvent(std::string eventToken) : token(std::move(eventToken)) {}
-    void addCallbackParameter(const std::string& key, const std::string& value) { callbackParameters.emplace_back(key, value); }
+    void addCallbackParameter(const std::string& key, const std::string& value) {
+        callbackParameters.emplace_back(key, value);
+    }
     std::string token;
     std::vector<std::pair<std::string, std::string>> callbackParameters;
 };

@@ -50,15 +50,21 @@ void LoadFullScreen(const std::string& format, const std::string& unit, const Ad
     RealtimeTimer::Schedule(b.loadLatency, [ad, fill, callback = std::move(callback)] {
         SdkThread::RunAndWait([&] {
             if (!callback) return;
-            if (fill) callback(ad, std::nullopt);
-            else callback(nullptr, LoadAdError{3, "No fill."});
+            if (fill)
+                callback(ad, std::nullopt);
+            else
+                callback(nullptr, LoadAdError{3, "No fill."});
         });
     });
 }
 }  // namespace
 
-std::string AdError::ToString() const { return "Code: " + std::to_string(code) + ", Message: " + message; }
-std::string ResponseInfo::ToString() const { return "{ResponseId: " + responseId + ", Adapter: " + adapterClassName + "}"; }
+std::string AdError::ToString() const {
+    return "Code: " + std::to_string(code) + ", Message: " + message;
+}
+std::string ResponseInfo::ToString() const {
+    return "{ResponseId: " + responseId + ", Adapter: " + adapterClassName + "}";
+}
 
 AdSize AdSize::GetCurrentOrientationAnchoredAdaptiveBannerAdSizeWithWidth(int width) {
     int w = width == FullWidth ? static_cast<int>(Screen::width() / (Screen::dpi() / 160.0f)) : width;
@@ -79,7 +85,9 @@ void MobileAds::Initialize(std::function<void(const InitializationStatus&)> onCo
     });
 }
 
-void MobileAdsEventExecutor::ExecuteInUpdate(std::function<void()> work) { MainThread::Post(std::move(work)); }
+void MobileAdsEventExecutor::ExecuteInUpdate(std::function<void()> work) {
+    MainThread::Post(std::move(work));
+}
 
 // [SECTION] banner views
 
@@ -142,7 +150,9 @@ void BannerView::Show() {
     MaybeRaisePaid();
 }
 
-void BannerView::Hide() { _visible = false; }
+void BannerView::Hide() {
+    _visible = false;
+}
 
 void BannerView::Destroy() {
     if (_destroyed) return;
@@ -157,13 +167,19 @@ FullScreenAd::FullScreenAd(std::string format, std::string unit) : _format(std::
     _response = NewResponse();
 }
 
-bool FullScreenAd::CanShowAd() const { return !_shown && !_destroyed; }
+bool FullScreenAd::CanShowAd() const {
+    return !_shown && !_destroyed;
+}
 
-void FullScreenAd::Destroy() { _destroyed = true; }
+void FullScreenAd::Destroy() {
+    _destroyed = true;
+}
 
 void FullScreenAd::Present(std::function<void(const Reward&)> onReward) {
     if (!CanShowAd() || S().showing.lock()) {
-        SdkThread::RunAndWait([this] { OnAdFullScreenContentFailed.Invoke(AdError{1, "The ad is not ready to be shown."}); });
+        SdkThread::RunAndWait([this] {
+            OnAdFullScreenContentFailed.Invoke(AdError{1, "The ad is not ready to be shown."});
+        });
         return;
     }
     testads::AdBehaviour b = S().script.Peek(_format, _unit);
@@ -203,18 +219,20 @@ void FullScreenAd::Close() {
     }
     testads::AdBehaviour b = S().script.Peek(_format, _unit);
     auto onReward = _onReward;
-    if (onReward && b.reward == testads::RewardTiming::BeforeClose)
-        SdkThread::RunAndWait([&] { onReward(Reward{}); });
+    if (onReward && b.reward == testads::RewardTiming::BeforeClose) SdkThread::RunAndWait([&] { onReward(Reward{}); });
     SdkThread::RunAndWait([this] { OnAdFullScreenContentClosed.Invoke(); });
     if (onReward && b.reward == testads::RewardTiming::AfterClose)
         RealtimeTimer::Schedule(b.rewardDelay, [onReward] { SdkThread::RunAndWait([&] { onReward(Reward{}); }); });
 }
 
-void InterstitialAd::Load(const std::string& adUnitId, const AdRequest& request,
-                          std::function<void(std::shared_ptr<InterstitialAd>, const std::optional<LoadAdError>&)> callback) {
+void InterstitialAd::Load(
+    const std::string& adUnitId, const AdRequest& request,
+    std::function<void(std::shared_ptr<InterstitialAd>, const std::optional<LoadAdError>&)> callback) {
     LoadFullScreen<InterstitialAd>("interstitial", adUnitId, request, std::move(callback));
 }
-void InterstitialAd::Show() { Present(nullptr); }
+void InterstitialAd::Show() {
+    Present(nullptr);
+}
 
 void RewardedAd::Load(const std::string& adUnitId, const AdRequest& request,
                       std::function<void(std::shared_ptr<RewardedAd>, const std::optional<LoadAdError>&)> callback) {
@@ -228,20 +246,34 @@ void AppOpenAd::Load(const std::string& adUnitId, ScreenOrientation, const AdReq
                      std::function<void(std::shared_ptr<AppOpenAd>, const std::optional<LoadAdError>&)> callback) {
     LoadFullScreen<AppOpenAd>("appOpen", adUnitId, request, std::move(callback));
 }
-void AppOpenAd::Show() { Present(nullptr); }
+void AppOpenAd::Show() {
+    Present(nullptr);
+}
 
 // [SECTION] test API
 
-testads::TestAdScript& MobileAdsTesting::Script() { return S().script; }
-void MobileAdsTesting::SetInitializationLatency(double seconds) { S().initLatency = seconds; }
-bool MobileAdsTesting::initialized() { return S().initialized; }
-int MobileAdsTesting::initializeCalls() { return S().initializeCalls; }
-const RequestConfiguration& MobileAdsTesting::requestConfiguration() { return S().configuration; }
-const std::vector<LoadRecord>& MobileAdsTesting::loads() { return S().loads; }
+testads::TestAdScript& MobileAdsTesting::Script() {
+    return S().script;
+}
+void MobileAdsTesting::SetInitializationLatency(double seconds) {
+    S().initLatency = seconds;
+}
+bool MobileAdsTesting::initialized() {
+    return S().initialized;
+}
+int MobileAdsTesting::initializeCalls() {
+    return S().initializeCalls;
+}
+const RequestConfiguration& MobileAdsTesting::requestConfiguration() {
+    return S().configuration;
+}
+const std::vector<LoadRecord>& MobileAdsTesting::loads() {
+    return S().loads;
+}
 
 int MobileAdsTesting::LoadCount(std::string_view format) {
-    return static_cast<int>(std::count_if(S().loads.begin(), S().loads.end(),
-                                          [&](const LoadRecord& r) { return r.format == format; }));
+    return static_cast<int>(
+        std::count_if(S().loads.begin(), S().loads.end(), [&](const LoadRecord& r) { return r.format == format; }));
 }
 
 std::vector<std::string> MobileAdsTesting::LoadedUnits(std::string_view format) {
@@ -251,7 +283,9 @@ std::vector<std::string> MobileAdsTesting::LoadedUnits(std::string_view format) 
     return out;
 }
 
-bool MobileAdsTesting::IsShowingFullScreenAd() { return static_cast<bool>(S().showing.lock()); }
+bool MobileAdsTesting::IsShowingFullScreenAd() {
+    return static_cast<bool>(S().showing.lock());
+}
 std::string MobileAdsTesting::ShowingFormat() {
     auto ad = S().showing.lock();
     return ad ? ad->format() : std::string();
@@ -275,8 +309,12 @@ std::vector<std::shared_ptr<BannerView>> MobileAdsTesting::BannerViews() {
         if (auto v = w.lock(); v && !v->isDestroyed()) out.push_back(v);
     return out;
 }
-int MobileAdsTesting::destroyedBannerViews() { return S().destroyedViews; }
+int MobileAdsTesting::destroyedBannerViews() {
+    return S().destroyedViews;
+}
 
-void MobileAdsTesting::Reset() { S() = AdmobState{}; }
+void MobileAdsTesting::Reset() {
+    S() = AdmobState{};
+}
 
 }  // namespace sdk::admob

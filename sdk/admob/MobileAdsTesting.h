@@ -18,7 +18,7 @@ struct LoadRecord {
     std::string format;  // "banner", "mrec", "interstitial", "rewarded", "appOpen"
     std::string adUnitId;
     std::map<std::string, std::string> extras;
-    double time = 0.0;   // on the engine's clock
+    double time = 0.0;  // on the engine's clock
 };
 
 class MobileAdsTesting {

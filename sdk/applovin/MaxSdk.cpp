@@ -65,7 +65,9 @@ StaticReset resetMax([] {
     MaxSdkCallbacks::ClearAll();
 });
 
-std::string Key(std::string_view format, std::string_view unit) { return std::string(format) + "/" + std::string(unit); }
+std::string Key(std::string_view format, std::string_view unit) {
+    return std::string(format) + "/" + std::string(unit);
+}
 
 const char* FormatText(std::string_view format) {
     if (format == "banner") return "BANNER";
@@ -232,8 +234,12 @@ void ShowFullScreen(const std::string& format, const std::string& unit) {
 }
 }  // namespace
 
-void MaxSdk::SetTestDeviceAdvertisingIdentifiers(const std::vector<std::string>& ids) { S().testDevices = ids; }
-void MaxSdk::SetSdkKey(const std::string& key) { S().keySet = !key.empty(); }
+void MaxSdk::SetTestDeviceAdvertisingIdentifiers(const std::vector<std::string>& ids) {
+    S().testDevices = ids;
+}
+void MaxSdk::SetSdkKey(const std::string& key) {
+    S().keySet = !key.empty();
+}
 
 void MaxSdk::InitializeSdk() {
     ++S().initializeCalls;
@@ -244,7 +250,9 @@ void MaxSdk::InitializeSdk() {
         MaxSdkCallbacks::OnSdkInitializedEvent.Invoke(SdkConfiguration{S().keySet});
     });
 }
-bool MaxSdk::IsInitialized() { return S().initialized; }
+bool MaxSdk::IsInitialized() {
+    return S().initialized;
+}
 
 void MaxSdk::CreateBanner(const std::string& adUnit, BannerPosition position) {
     CreateView("banner", adUnit, position, false, 0, 0);
@@ -255,9 +263,15 @@ void MaxSdk::SetBannerWidth(const std::string& adUnit, float width) {
 void MaxSdk::SetBannerBackgroundColor(const std::string& adUnit, Color color) {
     if (auto it = S().views.find(Key("banner", adUnit)); it != S().views.end()) it->second.background = color;
 }
-void MaxSdk::ShowBanner(const std::string& adUnit) { SetViewVisible("banner", adUnit, true); }
-void MaxSdk::HideBanner(const std::string& adUnit) { SetViewVisible("banner", adUnit, false); }
-void MaxSdk::DestroyBanner(const std::string& adUnit) { DestroyView("banner", adUnit); }
+void MaxSdk::ShowBanner(const std::string& adUnit) {
+    SetViewVisible("banner", adUnit, true);
+}
+void MaxSdk::HideBanner(const std::string& adUnit) {
+    SetViewVisible("banner", adUnit, false);
+}
+void MaxSdk::DestroyBanner(const std::string& adUnit) {
+    DestroyView("banner", adUnit);
+}
 
 void MaxSdk::CreateMRec(const std::string& adUnit, AdViewPosition position) {
     CreateView("mrec", adUnit, position, false, 0, 0);
@@ -265,31 +279,71 @@ void MaxSdk::CreateMRec(const std::string& adUnit, AdViewPosition position) {
 void MaxSdk::CreateMRec(const std::string& adUnit, float x, float y) {
     CreateView("mrec", adUnit, BannerPosition::Centered, true, x, y);
 }
-void MaxSdk::ShowMRec(const std::string& adUnit) { SetViewVisible("mrec", adUnit, true); }
-void MaxSdk::HideMRec(const std::string& adUnit) { SetViewVisible("mrec", adUnit, false); }
-void MaxSdk::DestroyMRec(const std::string& adUnit) { DestroyView("mrec", adUnit); }
+void MaxSdk::ShowMRec(const std::string& adUnit) {
+    SetViewVisible("mrec", adUnit, true);
+}
+void MaxSdk::HideMRec(const std::string& adUnit) {
+    SetViewVisible("mrec", adUnit, false);
+}
+void MaxSdk::DestroyMRec(const std::string& adUnit) {
+    DestroyView("mrec", adUnit);
+}
 
-void MaxSdk::LoadInterstitial(const std::string& adUnit) { LoadFullScreen("interstitial", adUnit); }
-bool MaxSdk::IsInterstitialReady(const std::string& adUnit) { return IsReady("interstitial", adUnit); }
-void MaxSdk::ShowInterstitial(const std::string& adUnit) { ShowFullScreen("interstitial", adUnit); }
-void MaxSdk::LoadRewardedAd(const std::string& adUnit) { LoadFullScreen("rewarded", adUnit); }
-bool MaxSdk::IsRewardedAdReady(const std::string& adUnit) { return IsReady("rewarded", adUnit); }
-void MaxSdk::ShowRewardedAd(const std::string& adUnit) { ShowFullScreen("rewarded", adUnit); }
-void MaxSdk::LoadAppOpenAd(const std::string& adUnit) { LoadFullScreen("appOpen", adUnit); }
-bool MaxSdk::IsAppOpenAdReady(const std::string& adUnit) { return IsReady("appOpen", adUnit); }
-void MaxSdk::ShowAppOpenAd(const std::string& adUnit) { ShowFullScreen("appOpen", adUnit); }
+void MaxSdk::LoadInterstitial(const std::string& adUnit) {
+    LoadFullScreen("interstitial", adUnit);
+}
+bool MaxSdk::IsInterstitialReady(const std::string& adUnit) {
+    return IsReady("interstitial", adUnit);
+}
+void MaxSdk::ShowInterstitial(const std::string& adUnit) {
+    ShowFullScreen("interstitial", adUnit);
+}
+void MaxSdk::LoadRewardedAd(const std::string& adUnit) {
+    LoadFullScreen("rewarded", adUnit);
+}
+bool MaxSdk::IsRewardedAdReady(const std::string& adUnit) {
+    return IsReady("rewarded", adUnit);
+}
+void MaxSdk::ShowRewardedAd(const std::string& adUnit) {
+    ShowFullScreen("rewarded", adUnit);
+}
+void MaxSdk::LoadAppOpenAd(const std::string& adUnit) {
+    LoadFullScreen("appOpen", adUnit);
+}
+bool MaxSdk::IsAppOpenAdReady(const std::string& adUnit) {
+    return IsReady("appOpen", adUnit);
+}
+void MaxSdk::ShowAppOpenAd(const std::string& adUnit) {
+    ShowFullScreen("appOpen", adUnit);
+}
 
-float MaxSdkUtils::GetScreenDensity() { return S().density > 0 ? S().density : Screen::dpi() / 160.0f; }
+float MaxSdkUtils::GetScreenDensity() {
+    return S().density > 0 ? S().density : Screen::dpi() / 160.0f;
+}
 
 // [SECTION] test API
 
-testads::TestAdScript& MaxSdkTesting::Script() { return S().script; }
-void MaxSdkTesting::SetInitializationLatency(double seconds) { S().initLatency = seconds; }
-bool MaxSdkTesting::sdkKeySet() { return S().keySet; }
-int MaxSdkTesting::initializeCalls() { return S().initializeCalls; }
-const std::vector<std::string>& MaxSdkTesting::testDevices() { return S().testDevices; }
-void MaxSdkTesting::SetScreenDensity(float density) { S().density = density; }
-const std::vector<std::pair<std::string, std::string>>& MaxSdkTesting::loads() { return S().loads; }
+testads::TestAdScript& MaxSdkTesting::Script() {
+    return S().script;
+}
+void MaxSdkTesting::SetInitializationLatency(double seconds) {
+    S().initLatency = seconds;
+}
+bool MaxSdkTesting::sdkKeySet() {
+    return S().keySet;
+}
+int MaxSdkTesting::initializeCalls() {
+    return S().initializeCalls;
+}
+const std::vector<std::string>& MaxSdkTesting::testDevices() {
+    return S().testDevices;
+}
+void MaxSdkTesting::SetScreenDensity(float density) {
+    S().density = density;
+}
+const std::vector<std::pair<std::string, std::string>>& MaxSdkTesting::loads() {
+    return S().loads;
+}
 int MaxSdkTesting::LoadCount(std::string_view format) {
     return static_cast<int>(
         std::count_if(S().loads.begin(), S().loads.end(), [&](const auto& l) { return l.first == format; }));
@@ -298,8 +352,12 @@ const AdViewRecord* MaxSdkTesting::AdView(std::string_view format, std::string_v
     auto it = S().views.find(Key(format, adUnit));
     return it == S().views.end() ? nullptr : &it->second;
 }
-bool MaxSdkTesting::IsShowingFullScreenAd() { return S().isShowing; }
-std::string MaxSdkTesting::ShowingFormat() { return S().isShowing ? S().showing.format : std::string(); }
+bool MaxSdkTesting::IsShowingFullScreenAd() {
+    return S().isShowing;
+}
+std::string MaxSdkTesting::ShowingFormat() {
+    return S().isShowing ? S().showing.format : std::string();
+}
 bool MaxSdkTesting::CloseFullScreenAd() {
     if (!S().isShowing) return false;
     CloseShowing();
@@ -319,11 +377,16 @@ void MaxSdkTesting::RaiseRevenuePaid(const std::string& adUnit, const std::strin
     info.AdFormat = formatText;
     info.NetworkName = network;
     info.Revenue = revenue;
-    if (formatText == "MREC") MaxSdkCallbacks::MRec.OnAdRevenuePaidEvent.Invoke(adUnit, info);
-    else if (formatText == "INTER") MaxSdkCallbacks::Interstitial.OnAdRevenuePaidEvent.Invoke(adUnit, info);
-    else if (formatText == "REWARDED") MaxSdkCallbacks::Rewarded.OnAdRevenuePaidEvent.Invoke(adUnit, info);
-    else if (formatText == "APPOPEN") MaxSdkCallbacks::AppOpen.OnAdRevenuePaidEvent.Invoke(adUnit, info);
-    else MaxSdkCallbacks::Banner.OnAdRevenuePaidEvent.Invoke(adUnit, info);
+    if (formatText == "MREC")
+        MaxSdkCallbacks::MRec.OnAdRevenuePaidEvent.Invoke(adUnit, info);
+    else if (formatText == "INTER")
+        MaxSdkCallbacks::Interstitial.OnAdRevenuePaidEvent.Invoke(adUnit, info);
+    else if (formatText == "REWARDED")
+        MaxSdkCallbacks::Rewarded.OnAdRevenuePaidEvent.Invoke(adUnit, info);
+    else if (formatText == "APPOPEN")
+        MaxSdkCallbacks::AppOpen.OnAdRevenuePaidEvent.Invoke(adUnit, info);
+    else
+        MaxSdkCallbacks::Banner.OnAdRevenuePaidEvent.Invoke(adUnit, info);
 }
 void MaxSdkTesting::Reset() {
     S() = MaxState{};

@@ -19,7 +19,7 @@ struct AdInfo {
     std::string NetworkPlacement;
     std::string Placement;
     std::string CreativeIdentifier;  // the ad shown, the same in every event about it
-    double Revenue = 0.0;  // US dollars
+    double Revenue = 0.0;            // US dollars
 };
 
 struct ErrorInfo {
@@ -36,7 +36,17 @@ struct SdkConfiguration {
     bool IsSuccessfullyInitialized = true;
 };
 
-enum class BannerPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class BannerPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    Centered,
+    CenterLeft,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
 using AdViewPosition = BannerPosition;
 
 class MaxSdk {

@@ -30,9 +30,13 @@ StaticReset resetAudioAds([] {
 });
 }  // namespace
 
-AudioAdsPlugin* AudioAdsPlugin::Instance() { return &Plugin(); }
+AudioAdsPlugin* AudioAdsPlugin::Instance() {
+    return &Plugin();
+}
 
-bool AudioAdsPlugin::IsDeviceVolumeAudible() const { return S().script.volumeAudible; }
+bool AudioAdsPlugin::IsDeviceVolumeAudible() const {
+    return S().script.volumeAudible;
+}
 
 void AudioAdsPlugin::RequestAndPlayAdIfDeviceVolumeIsAudible() {
     if (!_active || S().busy) return;
@@ -61,9 +65,15 @@ void AudioAdsPlugin::RequestAndPlayAdIfDeviceVolumeIsAudible() {
     });
 }
 
-AudioAdScript& AudioAdsTesting::Script() { return S().script; }
-int AudioAdsTesting::requests() { return S().requests; }
-bool AudioAdsTesting::playing() { return S().playing; }
+AudioAdScript& AudioAdsTesting::Script() {
+    return S().script;
+}
+int AudioAdsTesting::requests() {
+    return S().requests;
+}
+bool AudioAdsTesting::playing() {
+    return S().playing;
+}
 void AudioAdsTesting::RaiseRequestCompleted(int result) {
     Plugin().OnAdRequestCompleted.Invoke(static_cast<AdRequestResult>(result), nullptr);
 }

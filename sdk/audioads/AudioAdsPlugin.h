@@ -11,7 +11,13 @@
 namespace sdk::audioads {
 
 // Request results: finished 1, no ad 2, volume not audible 3, failed 4, frequency cap 5.
-enum class AdRequestResult : int { Finished = 1, NoAdAvailable = 2, VolumeNotAudible = 3, Failed = 4, FrequencyCapReached = 5 };
+enum class AdRequestResult : int {
+    Finished = 1,
+    NoAdAvailable = 2,
+    VolumeNotAudible = 3,
+    Failed = 4,
+    FrequencyCapReached = 5
+};
 // Playback results: finished 0, skipped 1, stopped 2, canceled 3, failed 4.
 enum class AdPlaybackResult : int { Finished = 0, Skipped = 1, Stopped = 2, Canceled = 3, Failed = 4 };
 

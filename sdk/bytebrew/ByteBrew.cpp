@@ -49,10 +49,14 @@ void CallCallbacks() {
 
 const char* Name(ByteBrewProgressionTypes t) {
     switch (t) {
-        case ByteBrewProgressionTypes::Started: return "Started";
-        case ByteBrewProgressionTypes::Completed: return "Completed";
-        case ByteBrewProgressionTypes::Failed: return "Failed";
-        case ByteBrewProgressionTypes::Retry: return "Retry";
+        case ByteBrewProgressionTypes::Started:
+            return "Started";
+        case ByteBrewProgressionTypes::Completed:
+            return "Completed";
+        case ByteBrewProgressionTypes::Failed:
+            return "Failed";
+        case ByteBrewProgressionTypes::Retry:
+            return "Retry";
     }
     return "Unknown";
 }
@@ -68,9 +72,13 @@ void ByteBrew::InitializeByteBrew() {
     });
 }
 
-bool ByteBrew::IsByteBrewInitialized() { return S().initialized; }
+bool ByteBrew::IsByteBrewInitialized() {
+    return S().initialized;
+}
 
-void ByteBrew::NewCustomEvent(const std::string& eventName) { Write({{"kind", "custom"}, {"name", eventName}}); }
+void ByteBrew::NewCustomEvent(const std::string& eventName) {
+    Write({{"kind", "custom"}, {"name", eventName}});
+}
 
 void ByteBrew::NewCustomEvent(const std::string& eventName, const CustomEventParameters& parameters) {
     nlohmann::json params = nlohmann::json::array();
@@ -84,7 +92,11 @@ void ByteBrew::NewCustomEvent(const std::string& eventName, const CustomEventPar
 
 void ByteBrew::NewProgressionEvent(ByteBrewProgressionTypes type, const std::string& environment,
                                    const std::string& stage, const std::string& value) {
-    Write({{"kind", "progression"}, {"type", Name(type)}, {"environment", environment}, {"stage", stage}, {"value", value}});
+    Write({{"kind", "progression"},
+           {"type", Name(type)},
+           {"environment", environment},
+           {"stage", stage},
+           {"value", value}});
 }
 
 void ByteBrew::SetCustomUserDataAttribute(const std::string& key, const std::string& value) {
@@ -106,14 +118,24 @@ std::string ByteBrew::GetRemoteConfigForKey(const std::string& key, const std::s
     return it->dump();  // a number or flag written without quotes reads as its text
 }
 
-void ByteBrewTesting::SetInitializationLatency(double seconds) { S().initLatency = seconds; }
-void ByteBrewTesting::SetFetchLatency(double seconds) { S().fetchLatency = seconds; }
-int ByteBrewTesting::initializeCalls() { return S().initCalls; }
+void ByteBrewTesting::SetInitializationLatency(double seconds) {
+    S().initLatency = seconds;
+}
+void ByteBrewTesting::SetFetchLatency(double seconds) {
+    S().fetchLatency = seconds;
+}
+int ByteBrewTesting::initializeCalls() {
+    return S().initCalls;
+}
 void ByteBrewTesting::DeliverRemoteConfigs(const nlohmann::json& values) {
     S().remote = values.is_object() ? values : nlohmann::json::object();
     CallCallbacks();
 }
-int ByteBrewTesting::registeredCallbacks() { return static_cast<int>(S().callbacks.size()); }
-void ByteBrewTesting::Reset() { S() = ByteBrewState{}; }
+int ByteBrewTesting::registeredCallbacks() {
+    return static_cast<int>(S().callbacks.size());
+}
+void ByteBrewTesting::Reset() {
+    S() = ByteBrewState{};
+}
 
 }  // namespace sdk::bytebrew

@@ -77,6 +77,8 @@ void SdkThread::RunAndWait(const std::function<void()>& work) {
     W().RunAndWait(work);
 }
 
-bool SdkThread::IsSdkThread() { return std::this_thread::get_id() == W().id(); }
+bool SdkThread::IsSdkThread() {
+    return std::this_thread::get_id() == W().id();
+}
 
 }  // namespace sdk

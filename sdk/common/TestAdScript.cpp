@@ -8,7 +8,8 @@ namespace sdk::testads {
 namespace {
 void Merge(nlohmann::json& into, const nlohmann::json& fields) {
     if (!fields.is_object()) return;
-    for (auto it = fields.begin(); it != fields.end(); ++it) into[it.key()] = it.value();
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        into[it.key()] = it.value();
 }
 }  // namespace
 
@@ -23,14 +24,18 @@ void TestAdScript::Apply(AdBehaviour& b, const nlohmann::json& f) {
     num("rewardDelay", b.rewardDelay);
     num("revenue", b.revenue);
     num("refreshSeconds", b.refreshSeconds);
-    if (f.contains("valueMicros") && f["valueMicros"].is_number_integer()) b.valueMicros = f["valueMicros"].get<long long>();
+    if (f.contains("valueMicros") && f["valueMicros"].is_number_integer())
+        b.valueMicros = f["valueMicros"].get<long long>();
     if (f.contains("currency") && f["currency"].is_string()) b.currency = f["currency"].get<std::string>();
     if (f.contains("networkName") && f["networkName"].is_string()) b.networkName = f["networkName"].get<std::string>();
     if (f.contains("reward") && f["reward"].is_string()) {
         std::string r = f["reward"].get<std::string>();
-        if (r == "beforeClose") b.reward = RewardTiming::BeforeClose;
-        else if (r == "afterClose") b.reward = RewardTiming::AfterClose;
-        else if (r == "none") b.reward = RewardTiming::None;
+        if (r == "beforeClose")
+            b.reward = RewardTiming::BeforeClose;
+        else if (r == "afterClose")
+            b.reward = RewardTiming::AfterClose;
+        else if (r == "none")
+            b.reward = RewardTiming::None;
     }
 }
 
@@ -49,9 +54,15 @@ AdBehaviour TestAdScript::Next(std::string_view format, std::string_view unit) {
     return b;
 }
 
-void TestAdScript::SetDefault(const nlohmann::json& fields) { Merge(_default, fields); }
-void TestAdScript::SetFormat(const std::string& format, const nlohmann::json& fields) { Merge(_formats[format], fields); }
-void TestAdScript::SetUnit(const std::string& unit, const nlohmann::json& fields) { Merge(_units[unit], fields); }
+void TestAdScript::SetDefault(const nlohmann::json& fields) {
+    Merge(_default, fields);
+}
+void TestAdScript::SetFormat(const std::string& format, const nlohmann::json& fields) {
+    Merge(_formats[format], fields);
+}
+void TestAdScript::SetUnit(const std::string& unit, const nlohmann::json& fields) {
+    Merge(_units[unit], fields);
+}
 void TestAdScript::QueueFills(const std::string& unit, const std::vector<bool>& fills) {
     auto& q = _fills[unit];
     q.insert(q.end(), fills.begin(), fills.end());
@@ -67,9 +78,11 @@ bool TestAdScript::LoadFile(std::string_view fileName) {
     }
     if (j.contains("default")) SetDefault(j["default"]);
     if (j.contains("formats") && j["formats"].is_object())
-        for (auto it = j["formats"].begin(); it != j["formats"].end(); ++it) SetFormat(it.key(), it.value());
+        for (auto it = j["formats"].begin(); it != j["formats"].end(); ++it)
+            SetFormat(it.key(), it.value());
     if (j.contains("units") && j["units"].is_object())
-        for (auto it = j["units"].begin(); it != j["units"].end(); ++it) SetUnit(it.key(), it.value());
+        for (auto it = j["units"].begin(); it != j["units"].end(); ++it)
+            SetUnit(it.key(), it.value());
     if (j.contains("fillSequence") && j["fillSequence"].is_object())
         for (auto it = j["fillSequence"].begin(); it != j["fillSequence"].end(); ++it) {
             std::vector<bool> fills;

@@ -22,16 +22,16 @@ enum class RewardTiming { BeforeClose, AfterClose, None };
 
 struct AdBehaviour {
     bool fill = true;
-    double loadLatency = 0.5;   // real seconds from the load to its result
-    bool showFails = false;     // the show is refused with an error
-    double showSeconds = 5.0;   // the ad closes itself after this; 0: until the test closes it
+    double loadLatency = 0.5;  // real seconds from the load to its result
+    bool showFails = false;    // the show is refused with an error
+    double showSeconds = 5.0;  // the ad closes itself after this; 0: until the test closes it
     RewardTiming reward = RewardTiming::BeforeClose;
-    double rewardDelay = 0.0;   // seconds after the close, for AfterClose
+    double rewardDelay = 0.0;      // seconds after the close, for AfterClose
     long long valueMicros = 1000;  // paid value per impression, millionths (AdMob)
     double revenue = 0.001;        // revenue per impression in dollars (MAX)
     std::string currency = "USD";
     std::string networkName = "VelkaroTestNetwork";
-    double refreshSeconds = 0.0;   // banners reload themselves this often; 0: never
+    double refreshSeconds = 0.0;  // banners reload themselves this often; 0: never
 };
 
 class TestAdScript {

@@ -39,14 +39,9 @@ void Write(nlohmann::json record) {
 }  // namespace
 
 std::string ToString(DependencyStatus status) {
-    static const char* names[] = {"Available",
-                                  "UnavailableDisabled",
-                                  "UnavailableInvalid",
-                                  "UnavilableMissing",
-                                  "UnavailablePermission",
-                                  "UnavailableUpdaterequired",
-                                  "UnavailableUpdating",
-                                  "UnavailableOther"};
+    static const char* names[] = {"Available",           "UnavailableDisabled",   "UnavailableInvalid",
+                                  "UnavilableMissing",   "UnavailablePermission", "UnavailableUpdaterequired",
+                                  "UnavailableUpdating", "UnavailableOther"};
     int i = static_cast<int>(status);
     return i >= 0 && i < 8 ? names[i] : std::to_string(i);
 }
@@ -64,14 +59,18 @@ FirebaseApp& FirebaseApp::DefaultInstance() {
     return app;
 }
 
-void FirebaseAnalytics::LogEvent(const std::string& name) { Write({{"kind", "event"}, {"name", name}}); }
+void FirebaseAnalytics::LogEvent(const std::string& name) {
+    Write({{"kind", "event"}, {"name", name}});
+}
 void FirebaseAnalytics::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
     Write({{"kind", "event"}, {"name", name}, {"parameters", ToJson(parameters)}});
 }
 void FirebaseAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
     Write({{"kind", "userProperty"}, {"name", name}, {"value", value}});
 }
-void FirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled) { S().collection = enabled; }
+void FirebaseAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
+    S().collection = enabled;
+}
 void FirebaseAnalytics::SetConsent(const std::map<ConsentType, ConsentStatus>& consent) {
     nlohmann::json c = nlohmann::json::object();
     static const char* types[] = {"analyticsStorage", "adStorage", "adUserData", "adPersonalization"};
@@ -80,10 +79,20 @@ void FirebaseAnalytics::SetConsent(const std::map<ConsentType, ConsentStatus>& c
     RecordFile::Append(RecordFileName(), {{"kind", "consent"}, {"consent", c}});
 }
 
-void FirebaseTesting::SetDependencyStatus(DependencyStatus status) { S().status = status; }
-void FirebaseTesting::SetDependencyLatency(double seconds) { S().latency = seconds; }
-int FirebaseTesting::dependencyChecks() { return S().checks; }
-bool FirebaseTesting::collectionEnabled() { return S().collection; }
-void FirebaseTesting::Reset() { S() = FirebaseState{}; }
+void FirebaseTesting::SetDependencyStatus(DependencyStatus status) {
+    S().status = status;
+}
+void FirebaseTesting::SetDependencyLatency(double seconds) {
+    S().latency = seconds;
+}
+int FirebaseTesting::dependencyChecks() {
+    return S().checks;
+}
+bool FirebaseTesting::collectionEnabled() {
+    return S().collection;
+}
+void FirebaseTesting::Reset() {
+    S() = FirebaseState{};
+}
 
 }  // namespace sdk::firebase

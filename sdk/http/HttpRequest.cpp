@@ -97,7 +97,9 @@ void HttpRequest::Send() {
     _state->worker = std::thread([s = _state.get()] { s->Run(); });
 }
 
-bool HttpRequest::isDone() const { return _state->done.load(); }
+bool HttpRequest::isDone() const {
+    return _state->done.load();
+}
 Result HttpRequest::result() const {
     std::lock_guard lock(_state->mutex);
     return _state->result;

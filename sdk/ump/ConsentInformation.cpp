@@ -37,11 +37,14 @@ void ConsentInformation::Update(const ConsentRequestParameters& request,
         std::optional<FormError> error = S().script.updateError;
         if (!error) {
             S().updated = true;
-            bool required = request.debugSettings.debugGeography == DebugGeography::EEA ||
-                            (request.debugSettings.debugGeography == DebugGeography::Disabled &&
-                             S().script.regionRequiresConsent);
-            if (!required) S().status = ConsentStatus::NotRequired;
-            else S().status = StoredChoice() == ConsentStatus::Obtained ? ConsentStatus::Obtained : ConsentStatus::Required;
+            bool required =
+                request.debugSettings.debugGeography == DebugGeography::EEA ||
+                (request.debugSettings.debugGeography == DebugGeography::Disabled && S().script.regionRequiresConsent);
+            if (!required)
+                S().status = ConsentStatus::NotRequired;
+            else
+                S().status =
+                    StoredChoice() == ConsentStatus::Obtained ? ConsentStatus::Obtained : ConsentStatus::Required;
         }
         if (onUpdated) onUpdated(error);
     });
@@ -51,7 +54,9 @@ bool ConsentInformation::IsConsentFormAvailable() {
     return S().updated && (S().status == ConsentStatus::Required || S().status == ConsentStatus::Obtained);
 }
 
-ConsentStatus ConsentInformation::consentStatus() { return S().status; }
+ConsentStatus ConsentInformation::consentStatus() {
+    return S().status;
+}
 
 void ConsentInformation::Reset() {
     S().status = ConsentStatus::Unknown;
@@ -62,8 +67,10 @@ void ConsentInformation::Reset() {
 void ConsentForm::Load(std::function<void(std::shared_ptr<ConsentForm>, const std::optional<FormError>&)> onLoaded) {
     RealtimeTimer::Schedule(0.0, [onLoaded = std::move(onLoaded)] {
         if (!onLoaded) return;
-        if (S().script.loadError) onLoaded(nullptr, S().script.loadError);
-        else onLoaded(std::make_shared<ConsentForm>(), std::nullopt);
+        if (S().script.loadError)
+            onLoaded(nullptr, S().script.loadError);
+        else
+            onLoaded(std::make_shared<ConsentForm>(), std::nullopt);
     });
 }
 
@@ -79,10 +86,20 @@ void ConsentForm::Show(std::function<void(const std::optional<FormError>&)> onDi
     });
 }
 
-ConsentScript& ConsentTesting::Script() { return S().script; }
-int ConsentTesting::updateCalls() { return S().updates; }
-const std::optional<ConsentRequestParameters>& ConsentTesting::lastRequest() { return S().last; }
-int ConsentTesting::formsShown() { return S().shown; }
-void ConsentTesting::Reset() { S() = UmpState{}; }
+ConsentScript& ConsentTesting::Script() {
+    return S().script;
+}
+int ConsentTesting::updateCalls() {
+    return S().updates;
+}
+const std::optional<ConsentRequestParameters>& ConsentTesting::lastRequest() {
+    return S().last;
+}
+int ConsentTesting::formsShown() {
+    return S().shown;
+}
+void ConsentTesting::Reset() {
+    S() = UmpState{};
+}
 
 }  // namespace sdk::ump

@@ -38,7 +38,8 @@ TEST_F(ABTests, TheSwitchesReadOnlyTheirExactSpellings) {
         EXPECT_EQ(Prefs::ABTest_AudioAds(), c.enabled);
         EXPECT_EQ(Prefs::ABTest_MetaGameplay(), c.enabled);
     }
-    for (auto [text, hard] : {std::pair{"HARD", true}, {"Hard", true}, {"hard", true}, {"Medium", false}, {"HaRd", false}}) {
+    for (auto [text, hard] :
+         {std::pair{"HARD", true}, {"Hard", true}, {"hard", true}, {"Medium", false}, {"HaRd", false}}) {
         SCOPED_TRACE(text);
         ResetEngine();
         ByteBrewTesting::SetFetchLatency(1000.0);
@@ -55,10 +56,10 @@ TEST_F(ABTests, TheInterstitialPlace) {
         int stored;
         bool invalid;
     };
-    for (Case c : {Case{"levelend", 5, false}, Case{"LEVELEND", 5, false}, Case{"VehicleUnlock", 14, false},
-                   Case{"levelComplete", 16, false}, Case{"5", 5, false}, Case{"99", 99, false},
-                   Case{"level_end", 16, true}, Case{"level end", 16, true}, Case{"", 16, true},
-                   Case{" 5", 16, true}}) {
+    for (Case c :
+         {Case{"levelend", 5, false}, Case{"LEVELEND", 5, false}, Case{"VehicleUnlock", 14, false},
+          Case{"levelComplete", 16, false}, Case{"5", 5, false}, Case{"99", 99, false}, Case{"level_end", 16, true},
+          Case{"level end", 16, true}, Case{"", 16, true}, Case{" 5", 16, true}}) {
         SCOPED_TRACE(c.text);
         ResetEngine();
         ByteBrewTesting::SetFetchLatency(1000.0);
@@ -86,7 +87,8 @@ TEST_F(ABTests, NumbersAndWhatIsNotANumber) {
         ResetEngine();
         ByteBrewTesting::SetFetchLatency(1000.0);
         BuildAndStart();
-        Deliver({{"adsGap", c.gap}, {"adsIntroduction", c.intro}, {"fasterUnlocks", c.faster}, {"metaGame", "enabled"}});
+        Deliver(
+            {{"adsGap", c.gap}, {"adsIntroduction", c.intro}, {"fasterUnlocks", c.faster}, {"metaGame", "enabled"}});
         EXPECT_EQ(Prefs::AB_InterstitialAdGap(), c.storedGap);
         EXPECT_EQ(ads().AdsGapTime(), c.sessionGap) << "the running session takes the gap as received";
         EXPECT_FLOAT_EQ(ads().adGapTimer, static_cast<float>(c.sessionGap));
@@ -108,7 +110,8 @@ TEST_F(ABTests, AbsentKeysStoreTheDefaults) {
     EXPECT_EQ(Prefs::AB_InterstitialAdGap(), 20);
     EXPECT_EQ(Prefs::ABTest_Ads_Introduction(), 1);
     EXPECT_EQ(Prefs::ABTest_Faster_Unlock_Progression(), 0);
-    for (const char* marker : kABMarkers) EXPECT_EQ(PlayerPrefs::GetInt(marker), 1) << marker;
+    for (const char* marker : kABMarkers)
+        EXPECT_EQ(PlayerPrefs::GetInt(marker), 1) << marker;
 }
 
 TEST_F(ABTests, EachTestIsTakenOncePerInstallation) {
@@ -140,7 +143,8 @@ TEST_F(ABTests, ItWaitsForByteBrewThenRegistersAndWritesTheStatusTexts) {
         manager = ui->AddComponent<UIManager>();
         manager->byteBrewStatusText = GameObject::CreateUI("bb")->AddComponent<Text>();
         manager->remoteConfigsStatusText = GameObject::CreateUI("rc")->AddComponent<Text>();
-        for (int i = 0; i < 12; ++i) manager->playerPrefValueText.push_back(GameObject::CreateUI("t")->AddComponent<Text>());
+        for (int i = 0; i < 12; ++i)
+            manager->playerPrefValueText.push_back(GameObject::CreateUI("t")->AddComponent<Text>());
     }
     PersistentData::AtomicWrite("remote_config.json", R"({"audioMob": "Enabled", "adsGap": "25"})");
     BuildAndStart();

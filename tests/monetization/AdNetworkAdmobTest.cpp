@@ -121,7 +121,8 @@ TEST_F(AdmobAdapter, AppOpenRetriesTenTimesCyclingTheList) {
     MobileAdsTesting::Script().SetFormat("appOpen", {{"fill", false}, {"loadLatency", 0.1}});
     StartAdmobOnly([](AdsSetting& s, MonetizationObjects&) { s.appOpenIds = {"unit-a", "unit-b", "unit-c"}; });
     std::vector<std::string> expected;
-    for (int i = 0; i < 11; ++i) expected.push_back(std::string("unit-") + static_cast<char>('a' + i % 3));
+    for (int i = 0; i < 11; ++i)
+        expected.push_back(std::string("unit-") + static_cast<char>('a' + i % 3));
     EXPECT_EQ(MobileAdsTesting::LoadedUnits("appOpen"), expected) << "the first load and ten retries";
     EXPECT_TRUE(log.Contains(LogType::Log, "Admob: App open Not Loaded"));
     EXPECT_TRUE(log.Contains(LogType::Log, "App open error is No fill."));
@@ -176,9 +177,8 @@ TEST_F(AdmobAdapter, CallbacksRaisedOnTheSdkThreadRunOnTheMainThreadNextFrame) {
     });
     bool raisedOffMain = false;
     ASSERT_TRUE(admob()._interstitialAd);
-    admob()._interstitialAd->OnAdFullScreenContentClosed.Add("probe", [&] {
-        raisedOffMain = !MainThread::IsMainThread() && sdk::SdkThread::IsSdkThread();
-    });
+    admob()._interstitialAd->OnAdFullScreenContentClosed.Add(
+        "probe", [&] { raisedOffMain = !MainThread::IsMainThread() && sdk::SdkThread::IsSdkThread(); });
     ads().PlayInterstitialAd(AdCallLocation::LevelEnd);
     StepFrames(2);
     int closedAtFrame = Time::frameCount();

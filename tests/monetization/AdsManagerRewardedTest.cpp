@@ -8,8 +8,8 @@
 namespace {
 
 using sdk::admob::MobileAdsTesting;
-using sdk::applovin::MaxSdkTesting;
 using sdk::android::AndroidBridge;
+using sdk::applovin::MaxSdkTesting;
 
 class Rewarded : public MonetizationFixture {
 protected:
@@ -63,8 +63,8 @@ TEST_F(Rewarded, MaxHandlesTheRewardBeforeACloseUpToASecondEarlier) {
     for (Case c : {Case{0.2, true}, Case{0.9, true}, Case{1.2, false}}) {
         SCOPED_TRACE(testing::Message() << "reward " << c.rewardDelay << " s after the close");
         ResetEngine();
-        MaxSdkTesting::Script().SetFormat("rewarded",
-                                          {{"reward", "afterClose"}, {"rewardDelay", c.rewardDelay}, {"showSeconds", 5}});
+        MaxSdkTesting::Script().SetFormat(
+            "rewarded", {{"reward", "afterClose"}, {"rewardDelay", c.rewardDelay}, {"showSeconds", 5}});
         StartOn(AdSdkType::Applovin);
         RewardLog log;
         ads().PlayRewardedAd(AdCallLocation::SleighPowerUp, log.Callback());

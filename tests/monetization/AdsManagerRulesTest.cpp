@@ -82,7 +82,8 @@ TEST_F(AdsRules, TheGapEndsWheneverTheTimerReachesZero) {
         StepFrames(1);
         ads().SetAdsGapTime(0);
         ads().adGapTimer = c.gap;
-        for (int i = 0; i < c.steps; ++i) Engine::StepFrame(c.step);
+        for (int i = 0; i < c.steps; ++i)
+            Engine::StepFrame(c.step);
         EXPECT_EQ(ads().adsGapOver, c.over);
     }
     ResetEngine();
@@ -286,12 +287,12 @@ TEST_F(AdsRules, EachFormatRecordsWhereItWasLastAskedFor) {
         AdType type;
         std::optional<AdCallLocation> location;
     };
-    for (Case c : {Case{AdType::Banner, AdCallLocation::Banner}, Case{AdType::Mrec, AdCallLocation::LoadingScreen},
-                   Case{AdType::Interstitial, AdCallLocation::LevelEnd},
-                   Case{AdType::Rewarded, AdCallLocation::HoverBoardPowerUp},
-                   Case{AdType::AppOpen, AdCallLocation::AppUnpause}, Case{AdType::NativeAd, AdCallLocation::None},
-                   Case{AdType::Audio, std::nullopt}, Case{AdType::CollapsableBanner, std::nullopt},
-                   Case{AdType::Undefined, std::nullopt}}) {
+    for (Case c :
+         {Case{AdType::Banner, AdCallLocation::Banner}, Case{AdType::Mrec, AdCallLocation::LoadingScreen},
+          Case{AdType::Interstitial, AdCallLocation::LevelEnd},
+          Case{AdType::Rewarded, AdCallLocation::HoverBoardPowerUp}, Case{AdType::AppOpen, AdCallLocation::AppUnpause},
+          Case{AdType::NativeAd, AdCallLocation::None}, Case{AdType::Audio, std::nullopt},
+          Case{AdType::CollapsableBanner, std::nullopt}, Case{AdType::Undefined, std::nullopt}}) {
         SCOPED_TRACE(ToString(c.type));
         EXPECT_EQ(ads().GetLastCallLocation(c.type), c.location);
     }

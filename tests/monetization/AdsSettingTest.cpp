@@ -25,20 +25,59 @@ TEST_F(Settings, TheAuthoredAssetNamesEveryFieldAndLoads) {
     auto settings = AdsSetting::LoadFile(path);
     ASSERT_TRUE(settings);
     auto raw = nlohmann::json::parse(std::ifstream(path));
-    const char* fields[] = {"bannerIds", "mrecIds", "interstitialIds", "rewardedIds", "appOpenIds", "maxSDKKey",
-                            "maxBanner", "maxInterstitial", "maxRewarded", "maxAppOpen", "maxMrecId",
-                            "maxTestGoogleAdvIds", "admobBannerSize", "admobBannerPos", "admobMrecPos",
-                            "applovinBannerPos", "applovinMrecPos", "useCustomApplovinMrecPos", "screenRectPointX",
-                            "screenRectPointY", "debugLogs", "showDebugOnToast", "interstitialGap",
-                            "showMediationOn2Gb", "autoplayInterstitial", "showAppOpenOnLoad", "showBannerOnLoad",
-                            "testAds", "blockInterstitials", "blockBanner", "bannerAdSdkType",
-                            "useAdmobCollapsableBanner", "mrecAdSdkType", "interstitialAdPriority",
-                            "rewardedAdPriority", "appOpenSdkType", "paidEventsSDKs", "showConsentMsg",
-                            "tagForUnderAgeOfConsent", "debugGeography", "eventsSdkType", "showLogsOnEditor",
-                            "showLogsOnDevice", "showLogsOnAndroidToast", "userCashPref", "soundSettingsPref",
-                            "musicSettingPref", "hapticSettingPref", "userLevPref", "adLoadingIcon"};
+    const char* fields[] = {"bannerIds",
+                            "mrecIds",
+                            "interstitialIds",
+                            "rewardedIds",
+                            "appOpenIds",
+                            "maxSDKKey",
+                            "maxBanner",
+                            "maxInterstitial",
+                            "maxRewarded",
+                            "maxAppOpen",
+                            "maxMrecId",
+                            "maxTestGoogleAdvIds",
+                            "admobBannerSize",
+                            "admobBannerPos",
+                            "admobMrecPos",
+                            "applovinBannerPos",
+                            "applovinMrecPos",
+                            "useCustomApplovinMrecPos",
+                            "screenRectPointX",
+                            "screenRectPointY",
+                            "debugLogs",
+                            "showDebugOnToast",
+                            "interstitialGap",
+                            "showMediationOn2Gb",
+                            "autoplayInterstitial",
+                            "showAppOpenOnLoad",
+                            "showBannerOnLoad",
+                            "testAds",
+                            "blockInterstitials",
+                            "blockBanner",
+                            "bannerAdSdkType",
+                            "useAdmobCollapsableBanner",
+                            "mrecAdSdkType",
+                            "interstitialAdPriority",
+                            "rewardedAdPriority",
+                            "appOpenSdkType",
+                            "paidEventsSDKs",
+                            "showConsentMsg",
+                            "tagForUnderAgeOfConsent",
+                            "debugGeography",
+                            "eventsSdkType",
+                            "showLogsOnEditor",
+                            "showLogsOnDevice",
+                            "showLogsOnAndroidToast",
+                            "userCashPref",
+                            "soundSettingsPref",
+                            "musicSettingPref",
+                            "hapticSettingPref",
+                            "userLevPref",
+                            "adLoadingIcon"};
     EXPECT_EQ(raw.size(), std::size(fields));
-    for (const char* f : fields) EXPECT_TRUE(raw.contains(f)) << f;
+    for (const char* f : fields)
+        EXPECT_TRUE(raw.contains(f)) << f;
     EXPECT_EQ(settings->userCashPref, "Cash") << "the tracker reads the race's cash";
     EXPECT_EQ(settings->maxSDKKey.size(), 86u);
     EXPECT_FALSE(settings->debugLogs) << "the shipped asset keeps the package log off";
@@ -85,7 +124,8 @@ TEST_F(Settings, ErrorsNameTheFileAndTheFieldButNeverASecret) {
 TEST_F(Settings, OverridingEveryNetworkChoice) {
     AdsSetting s;
     s.OverrideAllPrioritiesTo(AdSdkType::Admob);
-    for (AdSdkType t : {s.bannerAdSdkType, s.mrecAdSdkType, s.interstitialAdPriority, s.rewardedAdPriority, s.appOpenSdkType})
+    for (AdSdkType t :
+         {s.bannerAdSdkType, s.mrecAdSdkType, s.interstitialAdPriority, s.rewardedAdPriority, s.appOpenSdkType})
         EXPECT_EQ(t, AdSdkType::Admob);
 }
 
@@ -123,8 +163,8 @@ TEST_F(Settings, MemoryInGigabytes) {
         int mb;
         float gb;
     };
-    for (Case c : {Case{1000, 1.0f}, Case{1500, 1.5f}, Case{1945, 1.9f}, Case{1946, 2.0f}, Case{2048, 2.0f},
-                   Case{3000, 3.0f}}) {
+    for (Case c :
+         {Case{1000, 1.0f}, Case{1500, 1.5f}, Case{1945, 1.9f}, Case{1946, 2.0f}, Case{2048, 2.0f}, Case{3000, 3.0f}}) {
         SystemInfo::SetSystemMemorySize(c.mb);
         EXPECT_FLOAT_EQ(VT_Extensions::RamSize(), c.gb) << c.mb;
     }
@@ -139,7 +179,8 @@ TEST_F(Settings, TextHelpers) {
     EXPECT_EQ(VT_Extensions::FirstLetterCapital("cash"), "Cash");
     EXPECT_EQ(VT_Extensions::FirstLetterSmall(""), "");
     using vm::EventsTracking::PurchasableGameItemType;
-    EXPECT_EQ(VT_Extensions::EnumIndex(PurchasableGameItemType::CashMultiplier), 6) << "the value 6 is not a member, so the eighth value has position 6";
+    EXPECT_EQ(VT_Extensions::EnumIndex(PurchasableGameItemType::CashMultiplier), 6)
+        << "the value 6 is not a member, so the eighth value has position 6";
     EXPECT_EQ(VT_Extensions::EnumIndex(static_cast<PurchasableGameItemType>(6)), -1);
     EXPECT_EQ(VT_Extensions::EnumIndex(AdType::Audio), 6);
     EXPECT_EQ(VT_Extensions::EnumIndex(static_cast<AdType>(20)), -1);

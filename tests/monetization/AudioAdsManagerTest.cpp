@@ -33,14 +33,17 @@ protected:
             sound->audioMixer = mixer;
             level = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
             ui = GameObject::Create("UI")->AddComponent<UIManager>();
-            for (int i = 0; i < 12; ++i) ui->playerPrefValueText.push_back(GameObject::CreateUI("t")->AddComponent<Text>());
+            for (int i = 0; i < 12; ++i)
+                ui->playerPrefValueText.push_back(GameObject::CreateUI("t")->AddComponent<Text>());
         }
         AudioAdsTesting::Script().adSeconds = 10.0;
         AudioAdsTesting::Script().requestLatency = 0.5;
     }
     void StartWith(bool abOn) {
         Prefs::SetABTest_AudioAds(abOn);
-        BuildAndStart([](AdsSetting& s, MonetizationObjects&) { s.eventsSdkType = static_cast<vm::EventsTracking::EventsTrackerSDKType>(2); });
+        BuildAndStart([](AdsSetting& s, MonetizationObjects&) {
+            s.eventsSdkType = static_cast<vm::EventsTracking::EventsTrackerSDKType>(2);
+        });
     }
     void Fresh() {
         ResetEngine();
@@ -174,9 +177,10 @@ TEST_F(AudioAds, PlaybackResults) {
         bool completeReported;
         bool errorLogged;
     };
-    for (Case c : {Case{0, true, true, true, false}, Case{1, true, true, false, false}, Case{2, false, true, false, false},
-                   Case{3, true, true, false, false}, Case{4, true, true, false, false}, Case{4, false, false, false, false},
-                   Case{9, true, true, false, true}, Case{9, false, false, false, true}}) {
+    for (Case c :
+         {Case{0, true, true, true, false}, Case{1, true, true, false, false}, Case{2, false, true, false, false},
+          Case{3, true, true, false, false}, Case{4, true, true, false, false}, Case{4, false, false, false, false},
+          Case{9, true, true, false, true}, Case{9, false, false, false, true}}) {
         SCOPED_TRACE(testing::Message() << "result " << c.result << " in play " << c.inPlayFirstHalf);
         Fresh();
         StartWith(true);

@@ -42,7 +42,8 @@ TEST_F(ConsentGate, WhoIsAskedForTheirCountry) {
         int notEurope;
         bool asks;
     };
-    for (Case c : {Case{false, 0, 0, false}, Case{true, 1, 0, false}, Case{true, 0, 1, false}, Case{true, 0, 0, true}}) {
+    for (Case c :
+         {Case{false, 0, 0, false}, Case{true, 1, 0, false}, Case{true, 0, 1, false}, Case{true, 0, 0, true}}) {
         SCOPED_TRACE(testing::Message() << c.showConsentMsg << c.alwaysInitialize << c.notEurope);
         ResetEngine();
         LoopbackHttpServer server(200, "US");
@@ -66,10 +67,12 @@ TEST_F(ConsentGate, CountryReplies) {
         const char* outcome;  // "consent", "outside" or "error"
     };
     const Case cases[] = {
-        {200, "DE\n", "consent"},   {200, "HR", "consent"},        {200, " FR \r\n", "consent"},
-        {200, "TR", "outside"},     {200, "US\n", "outside"},      {200, "de", "error"},
-        {200, "", "error"},         {200, "<html>busy</html>", "error"}, {200, "DEU", "error"},
-        {404, "DE", "error"},       {500, "US", "error"},
+        {200, "DE\n", "consent"},     {200, "HR", "consent"},
+        {200, " FR \r\n", "consent"}, {200, "TR", "outside"},
+        {200, "US\n", "outside"},     {200, "de", "error"},
+        {200, "", "error"},           {200, "<html>busy</html>", "error"},
+        {200, "DEU", "error"},        {404, "DE", "error"},
+        {500, "US", "error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.status << " \"" << c.body << "\"");
@@ -143,15 +146,24 @@ TEST_F(ConsentGate, ConsentBranches) {
         LogType logType;
     };
     std::vector<Case> cases = {
-        {"update error", [](auto& s) { s.updateError = sdk::ump::FormError{1, "no network"}; }, false, 0,
-         "consentError=>no network", LogType::Log},
+        {"update error",
+         [](auto& s) {
+             s.updateError = sdk::ump::FormError{1, "no network"};
+         },
+         false, 0, "consentError=>no network", LogType::Log},
         {"consent not required", [](auto& s) { s.regionRequiresConsent = false; }, true, 0, "Admob: Initialized",
          LogType::Log},
-        {"form load error", [](auto& s) { s.loadError = sdk::ump::FormError{2, "form missing"}; }, false, 0,
-         "formError=>form missing", LogType::Log},
+        {"form load error",
+         [](auto& s) {
+             s.loadError = sdk::ump::FormError{2, "form missing"};
+         },
+         false, 0, "formError=>form missing", LogType::Log},
         {"form shown and dismissed", [](auto&) {}, true, 1, "Debug Consent=>Obtained", LogType::Log},
-        {"dismissal error", [](auto& s) { s.showError = sdk::ump::FormError{3, "form crashed"}; }, false, 1,
-         "form crashed", LogType::Error},
+        {"dismissal error",
+         [](auto& s) {
+             s.showError = sdk::ump::FormError{3, "form crashed"};
+         },
+         false, 1, "form crashed", LogType::Error},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

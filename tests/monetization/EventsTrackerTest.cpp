@@ -38,19 +38,22 @@ protected:
         auto events = Events(sdk::firebase::FirebaseAnalytics::RecordFileName(), name);
         Params out;
         if (events.empty()) return out;
-        for (auto& p : events.back()["parameters"]) out.emplace_back(p["name"], p["value"]);
+        for (auto& p : events.back()["parameters"])
+            out.emplace_back(p["name"], p["value"]);
         return out;
     }
     static Params ByteBrew(const std::string& name) {
         auto events = Events(sdk::bytebrew::ByteBrew::RecordFileName(), name);
         Params out;
         if (events.empty()) return out;
-        for (auto& p : events.back()["parameters"]) out.emplace_back(p["key"], p["value"]);
+        for (auto& p : events.back()["parameters"])
+            out.emplace_back(p["key"], p["value"]);
         return out;
     }
     static std::vector<std::string> Keys(const Params& p) {
         std::vector<std::string> out;
-        for (auto& [k, v] : p) out.push_back(k);
+        for (auto& [k, v] : p)
+            out.push_back(k);
         return out;
     }
     static json Value(const Params& p, const std::string& key) {
@@ -102,8 +105,9 @@ TEST_F(Tracker, ABackEndNotReadyYetLosesTheEventForThatBackEndOnly) {
 
 TEST_F(Tracker, FirebaseConvertsEachValueByItsType) {
     StartTracker();
-    tracker().TrackEvent("mixed", {{"i", 7}, {"f", 0.5f}, {"d", 2.25}, {"s", std::string("x")}, {"b", true},
-                                   {"l", static_cast<long long>(9)}});
+    tracker().TrackEvent(
+        "mixed",
+        {{"i", 7}, {"f", 0.5f}, {"d", 2.25}, {"s", std::string("x")}, {"b", true}, {"l", static_cast<long long>(9)}});
     Params p = Firebase("mixed");
     ASSERT_EQ(Keys(p), (std::vector<std::string>{"i", "f", "d", "s", "b", "l"}));
     EXPECT_TRUE(Value(p, "i").is_number_integer());
@@ -124,7 +128,8 @@ TEST_F(Tracker, TheTypedEventsNamesAndParameters) {
 
     tracker().TrackTutorialStepStatus(TutorialStepType::completion25, 99, 99);
     Params p = Firebase("tutorialInProgress");
-    EXPECT_EQ(Keys(p), (std::vector<std::string>{"level", "currencyBalanceCash", "playtime", "stageID", "stepID", "stepName"}));
+    EXPECT_EQ(Keys(p),
+              (std::vector<std::string>{"level", "currencyBalanceCash", "playtime", "stageID", "stepID", "stepName"}));
     EXPECT_EQ(Value(p, "level"), 5);
     EXPECT_EQ(Value(p, "stageID"), 4);
     EXPECT_EQ(Value(p, "stepID"), 2);
@@ -132,7 +137,8 @@ TEST_F(Tracker, TheTypedEventsNamesAndParameters) {
     EXPECT_EQ(Value(p, "currencyBalanceCash"), 1200);
     EXPECT_EQ(Value(p, "playtime"), playtime);
 
-    tracker().TrackGameItemPurchased(4, PurchasableGameItemType::VehicleUpgrade, "Car", 3, 250, GameItemPurchaseSources::Cash);
+    tracker().TrackGameItemPurchased(4, PurchasableGameItemType::VehicleUpgrade, "Car", 3, 250,
+                                     GameItemPurchaseSources::Cash);
     p = Firebase("itemPurchased");
     EXPECT_EQ(Keys(p), (std::vector<std::string>{"level", "stageID", "currencyBalanceCash", "playtime", "itemType",
                                                  "itemID", "itemLevel", "itemSystem", "itemCost"}));
@@ -154,8 +160,8 @@ TEST_F(Tracker, TheTypedEventsNamesAndParameters) {
 
     tracker().TrackSettingChanges(4);
     p = Firebase("settingsChanged");
-    EXPECT_EQ(Keys(p), (std::vector<std::string>{"level", "currencyBalanceCash", "playtime", "stageID", "music", "sounds",
-                                                 "haptics"}));
+    EXPECT_EQ(Keys(p), (std::vector<std::string>{"level", "currencyBalanceCash", "playtime", "stageID", "music",
+                                                 "sounds", "haptics"}));
     EXPECT_EQ(Value(p, "music"), "on");
 }
 
@@ -166,8 +172,8 @@ TEST_F(Tracker, AnEarningTransaction) {
     tracker().TrackEarningTransaction(GameItemPurchaseSources::Cash, 500, 1200, GameEarningSource::LevelCompletion, 4);
     Params p = Firebase("transactionSource");
     EXPECT_EQ(Keys(p), (std::vector<std::string>{"currencySpentID", "currencySpentAmount", "currencyName", "offerID",
-                                                 "currencySource", "CurrencyBalanceCash", "level", "stageID", "Playtime",
-                                                 "transactionCount", "transactionStatus"}));
+                                                 "currencySource", "CurrencyBalanceCash", "level", "stageID",
+                                                 "Playtime", "transactionCount", "transactionStatus"}));
     EXPECT_EQ(Value(p, "currencySpentID"), 1);
     EXPECT_EQ(Value(p, "currencySpentAmount"), 500);
     EXPECT_EQ(Value(p, "currencyName"), "cash");
@@ -178,7 +184,8 @@ TEST_F(Tracker, AnEarningTransaction) {
     EXPECT_EQ(Value(p, "transactionCount"), before + 1);
     EXPECT_EQ(Value(p, "transactionStatus"), "Source");
 
-    tracker().TrackSpendingTransaction(GameItemPurchaseSources::Cash, 300, 900, PurchasableGameItemType::VehicleUpgrade, 4);
+    tracker().TrackSpendingTransaction(GameItemPurchaseSources::Cash, 300, 900, PurchasableGameItemType::VehicleUpgrade,
+                                       4);
     p = Firebase("transactionSink");
     EXPECT_EQ(Value(p, "offerID"), "vehicleUpgrade");
     EXPECT_EQ(Value(p, "currencySource"), "none");
@@ -232,9 +239,10 @@ TEST_F(Tracker, LevelEventsAndTheirProgression) {
         int progressions = Count(sdk::firebase::FirebaseAnalytics::RecordFileName(), "levelProgression");
         tracker().TrackLevelProgressionStatus(c.status, 7, "none", "none", "main");
         Params p = Firebase(name);
-        EXPECT_EQ(Keys(p), (std::vector<std::string>{"level", "stageID", "currencyBalanceCash", "playtimeTotal",
-                                                     "playTimeSession", "sessionCount", "levelType",
-                                                     "totalLevelsTypePlayed", "itemUsed", "itemUsedCOST", "endReason"}));
+        EXPECT_EQ(Keys(p),
+                  (std::vector<std::string>{"level", "stageID", "currencyBalanceCash", "playtimeTotal",
+                                            "playTimeSession", "sessionCount", "levelType", "totalLevelsTypePlayed",
+                                            "itemUsed", "itemUsedCOST", "endReason"}));
         EXPECT_EQ(Value(p, "level"), 8);
         EXPECT_EQ(Value(p, "stageID"), 7);
         EXPECT_EQ(Value(p, "endReason"), ToString(c.status));
@@ -242,7 +250,9 @@ TEST_F(Tracker, LevelEventsAndTheirProgression) {
                   progressions + (c.progression ? 1 : 0));
         if (c.progression) {
             Params g = Firebase("levelProgression");
-            EXPECT_EQ(g, (Params{{"ProgType", c.progression}, {"Environment", "main"}, {"Stage", "7"}, {"LevelNumber", "8"}}));
+            EXPECT_EQ(
+                g,
+                (Params{{"ProgType", c.progression}, {"Environment", "main"}, {"Stage", "7"}, {"LevelNumber", "8"}}));
         }
     }
     auto records = sdk::RecordFile::ReadAll(sdk::bytebrew::ByteBrew::RecordFileName());
@@ -294,7 +304,8 @@ TEST_F(Tracker, CountersAreSavedOnPauseAndByTheLiveInstanceOnly) {
     Build();
     EXPECT_EQ(objs.eventsTracker->_sessionCount, 1);
     StepSeconds(3.0f);
-    objs.eventsTracker->TrackEarningTransaction(GameItemPurchaseSources::Cash, 5, 5, GameEarningSource::LevelCompletion, 1);
+    objs.eventsTracker->TrackEarningTransaction(GameItemPurchaseSources::Cash, 5, 5, GameEarningSource::LevelCompletion,
+                                                1);
     Application::SetPaused(true);
     EXPECT_EQ(PlayerPrefs::GetInt("SessionCount"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("TotalPlayTime"), 103);

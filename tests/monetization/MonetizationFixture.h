@@ -40,7 +40,8 @@ protected:
     // the A/B tests count as taken, so remote defaults do not move the gap or the levels.
     void Build(const Tweak& tweak = {}) {
         if (!keepABTestsOpen)
-            for (const char* marker : kABMarkers) PlayerPrefs::SetInt(marker, 1);
+            for (const char* marker : kABMarkers)
+                PlayerPrefs::SetInt(marker, 1);
         BuildScope scope;
         objs = BuildMonetizationObjects();
         AdsSetting& s = *objs.adsManager->adsSettings;
@@ -56,7 +57,8 @@ protected:
 
     // Forgets what the stand-in services recorded (the files outlive an engine reset).
     static void ClearRecords() {
-        for (const char* f : {"firebase_analytics.jsonl", "bytebrew_events.jsonl", "adjust.jsonl"}) PersistentData::Remove(f);
+        for (const char* f : {"firebase_analytics.jsonl", "bytebrew_events.jsonl", "adjust.jsonl"})
+            PersistentData::Remove(f);
     }
 
     AdsManager& ads() { return *objs.adsManager.Get(); }
@@ -72,10 +74,9 @@ protected:
     }
 
     static constexpr const char* kABMarkers[] = {
-        "ABTest_Short_Levels_conducted",       "ABTest_AI_Difficulty_conducted",
-        "ABTest_AudioAds_conducted",           "ABTest_MetaGameplay_conducted",
-        "ABTest_Interstitial_Location_conducted", "ABTest_Ads_Interval_conducted",
-        "ABTest_Ads_Introduction_conducted",   "ABTest_Faster_Progression_conducted"};
+        "ABTest_Short_Levels_conducted",     "ABTest_AI_Difficulty_conducted",         "ABTest_AudioAds_conducted",
+        "ABTest_MetaGameplay_conducted",     "ABTest_Interstitial_Location_conducted", "ABTest_Ads_Interval_conducted",
+        "ABTest_Ads_Introduction_conducted", "ABTest_Faster_Progression_conducted"};
 
     MonetizationObjects objs;
     bool keepABTestsOpen = false;

@@ -64,7 +64,8 @@ TEST_F(Revenue, AnAdmobReportSendsFirebaseAtOnceAndTheRestAfterTheDeferral) {
     auto firebase = FirebaseRevenue();
     ASSERT_EQ(firebase.size(), 1u);
     std::vector<std::pair<std::string, json>> params;
-    for (auto& p : firebase[0]["parameters"]) params.emplace_back(p["name"], p["value"]);
+    for (auto& p : firebase[0]["parameters"])
+        params.emplace_back(p["name"], p["value"]);
     EXPECT_EQ(params, (std::vector<std::pair<std::string, json>>{{"ad_platform", "Admob"},
                                                                  {"ad_source", "Simple Admob"},
                                                                  {"ad_unit_name", "unit-x"},
@@ -84,7 +85,8 @@ TEST_F(Revenue, AnAdmobReportSendsFirebaseAtOnceAndTheRestAfterTheDeferral) {
     auto bb = ByteBrewRevenue();
     ASSERT_EQ(bb.size(), 1u);
     std::vector<std::string> keys;
-    for (auto& p : bb[0]["parameters"]) keys.push_back(p["key"]);
+    for (auto& p : bb[0]["parameters"])
+        keys.push_back(p["key"]);
     EXPECT_EQ(keys, (std::vector<std::string>{"level", "currencyBalanceCash", "playtime", "revenue", "network",
                                               "location", "adCount", "adTypeCount", "type"}));
     EXPECT_EQ(Param(bb[0], "level"), 4);
@@ -128,8 +130,9 @@ TEST_F(Revenue, TheMaxFormatTable) {
         bool byteBrew;
     };
     const Case cases[] = {
-        {"BANNER", AdType::Banner, true},     {"LEADER", AdType::Banner, true},     {"MREC", AdType::Mrec, true},
-        {"INTER", AdType::Interstitial, true}, {"REWARDED", AdType::Rewarded, true}, {"APPOPEN", AdType::AppOpen, true},
+        {"BANNER", AdType::Banner, true},      {"LEADER", AdType::Banner, true},
+        {"MREC", AdType::Mrec, true},          {"INTER", AdType::Interstitial, true},
+        {"REWARDED", AdType::Rewarded, true},  {"APPOPEN", AdType::AppOpen, true},
         {"native_ad", AdType::NativeAd, true}, {"collapsable_banner", AdType::CollapsableBanner, false},
         {"NATIVE", std::nullopt, false},       {"inter", std::nullopt, false},
     };

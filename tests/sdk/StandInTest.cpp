@@ -37,7 +37,8 @@ TEST_F(StandIns, TheTestAdScriptLayersDefaultsFormatsUnitsAndQueuedFills) {
     EXPECT_FALSE(script.Peek("rewarded", "u1").fill);
     EXPECT_EQ(script.Peek("rewarded", "u1").valueMicros, 10);
     std::vector<bool> fills;
-    for (int i = 0; i < 4; ++i) fills.push_back(script.Next("banner", "u2").fill);
+    for (int i = 0; i < 4; ++i)
+        fills.push_back(script.Next("banner", "u2").fill);
     EXPECT_EQ(fills, (std::vector<bool>{false, true, false, true}));
 }
 
@@ -103,7 +104,8 @@ TEST_F(StandIns, MaxKeepsOneAdPerUnitAndFailsAShowWithoutOne) {
     ASSERT_TRUE(sdk::applovin::MaxSdk::IsInitialized());
     int displayFailed = 0;
     sdk::applovin::MaxSdkCallbacks::Interstitial.OnAdDisplayFailedEvent.Add(
-        "t", [&](const std::string&, const sdk::applovin::ErrorInfo&, const sdk::applovin::AdInfo&) { ++displayFailed; });
+        "t",
+        [&](const std::string&, const sdk::applovin::ErrorInfo&, const sdk::applovin::AdInfo&) { ++displayFailed; });
     sdk::applovin::MaxSdk::ShowInterstitial("u");
     StepFrames(1);
     EXPECT_EQ(displayFailed, 1);
@@ -154,9 +156,8 @@ TEST_F(StandIns, TheAudioPluginPlaysOnlyWhileActive) {
     EXPECT_EQ(sdk::audioads::AudioAdsTesting::requests(), 0);
     plugin->SetActive(true);
     std::vector<std::string> seen;
-    plugin->OnAdRequestCompleted.Add("t", [&](sdk::audioads::AdRequestResult, const sdk::audioads::AudioAd*) {
-        seen.push_back("request");
-    });
+    plugin->OnAdRequestCompleted.Add(
+        "t", [&](sdk::audioads::AdRequestResult, const sdk::audioads::AudioAd*) { seen.push_back("request"); });
     plugin->OnAdPlaybackStarted.Add("t", [&](const sdk::audioads::AudioAd&) { seen.push_back("started"); });
     plugin->OnAdPlaybackCompleted.Add("t", [&](sdk::audioads::AdPlaybackResult) { seen.push_back("completed"); });
     plugin->RequestAndPlayAdIfDeviceVolumeIsAudible();

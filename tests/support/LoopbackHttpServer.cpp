@@ -30,11 +30,16 @@ int BindLoopback(int& port) {
 
 const char* Reason(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        case 503: return "Service Unavailable";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
     }
 }
 }  // namespace
@@ -49,7 +54,8 @@ LoopbackHttpServer::LoopbackHttpServer(int status, std::string body, Mode mode)
 LoopbackHttpServer::~LoopbackHttpServer() {
     _stop = true;
     if (_thread.joinable()) _thread.join();
-    for (int fd : _held) ::close(fd);
+    for (int fd : _held)
+        ::close(fd);
     if (_listen >= 0) ::close(_listen);
 }
 

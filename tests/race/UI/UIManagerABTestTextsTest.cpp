@@ -18,7 +18,8 @@ protected:
     UIManager* MakeUI(int texts) {
         BuildScope scope;
         auto* ui = GameObject::Create("UI")->AddComponent<UIManager>();
-        for (int i = 0; i < texts; ++i) ui->playerPrefValueText.push_back(GameObject::CreateUI("t")->AddComponent<Text>());
+        for (int i = 0; i < texts; ++i)
+            ui->playerPrefValueText.push_back(GameObject::CreateUI("t")->AddComponent<Text>());
         return ui;
     }
 };
@@ -34,11 +35,13 @@ TEST_F(UIManagerABTexts, WritesTheTenValues) {
     VantrelMonetization::AdsManagement::AdsManager::Instance->adGapTimer = 12.5f;
     UIManager* ui = MakeUI(12);
     ui->UpdateABTestTexts();
-    const char* expected[] = {"Short Levels: True",    "AI Difficulty: False", "Audio Ads: False",
-                              "Ads Interval: 35",      "Faster Progression: 2", "Ads Gap Timer: 12.5",
-                              "Ads Intro: 3",          "Vehicle Order: 1",      "Meta Gameplay: False",
-                              "Interstitial Loc: VehicleUnlock"};
-    for (size_t i = 0; i < 10; ++i) EXPECT_EQ(ui->playerPrefValueText[i]->text(), expected[i]) << i;
+    const char* expected[] = {"Short Levels: True",    "AI Difficulty: False",
+                              "Audio Ads: False",      "Ads Interval: 35",
+                              "Faster Progression: 2", "Ads Gap Timer: 12.5",
+                              "Ads Intro: 3",          "Vehicle Order: 1",
+                              "Meta Gameplay: False",  "Interstitial Loc: VehicleUnlock"};
+    for (size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(ui->playerPrefValueText[i]->text(), expected[i]) << i;
     EXPECT_EQ(ui->playerPrefValueText[10]->text(), "");
 }
 
