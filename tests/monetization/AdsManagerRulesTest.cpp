@@ -313,4 +313,37 @@ TEST_F(AdsRules, AvailabilityAsksAdmobFirstAndRequestsOnlyWhenAsked) {
     EXPECT_EQ(MaxSdkTesting::LoadCount("rewarded"), maxLoads + 1);
 }
 
+TEST_F(AdsRules, BlockingAndMovingOperations) {
+    BuildAndStart([](AdsSetting& s, MonetizationObjects&) {
+        s.bannerAdSdkType = AdSdkType::Admob;
+        s.mrecAdSdkType = AdSdkType::Admob;
+    });
+    ads().ShowBanner(AdCallLocation::Banner);
+    ASSERT_TRUE(AdsManager::BannerIsVisible);
+    ads().HideAndBlockBanner();
+    EXPECT_TRUE(AdsManager::BlockBanner);
+    EXPECT_FALSE(admob()._bannerView->isVisible());
+    ads().ShowBanner(AdCallLocation::Banner);
+    EXPECT_TRUE(log.Contains(LogType::Log, "Banner is blocked"));
+    EXPECT_FALSE(admob()._bannerView->isVisible());
+
+    ads().ShowMrec(AdCallLocation::LoadingScreen);
+    StepSeconds(1.0f);
+    ASSERT_TRUE(admob()._mrecView);
+    ads().RepositionMrec(sdk::admob::AdPosition::BottomLeft);
+    EXPECT_TRUE(admob()._mrecView) << "the same place changes nothing";
+    ads().RepositionMrec(sdk::admob::AdPosition::Top);
+    EXPECT_EQ(settings().admobMrecPos, sdk::admob::AdPosition::Top);
+    EXPECT_FALSE(admob()._mrecView) << "destroyed, so the next show creates it at the new place";
+    ads().ShowMrec(AdCallLocation::LoadingScreen);
+    ASSERT_TRUE(admob()._mrecView);
+    EXPECT_EQ(admob()._mrecView->position(), sdk::admob::AdPosition::Top);
+
+    ads().BlockNetwork(AdSdkType::Applovin);
+    EXPECT_FALSE(max().isInitialized);
+    EXPECT_FALSE(max().HasRewarded(true));
+    ads().BlockNetwork(AdSdkType::Admob);
+    EXPECT_TRUE(AdsManager::BlockInterstitials);
+}
+
 }  // namespace
