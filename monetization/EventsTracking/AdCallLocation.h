@@ -46,3 +46,11 @@ inline std::string ToString(AdCallLocation v) {
 }
 
 }  // namespace VantrelMonetization::EventsTracking
+
+#include "monetization/EnumMembers.h"
+
+template <>
+struct EnumMembers<VantrelMonetization::EventsTracking::AdCallLocation> {
+    static constexpr std::array<int, VantrelMonetization::EventsTracking::kAdCallLocationCount> values = {
+        0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+};

@@ -1,0 +1,43 @@
+#pragma once
+// A tiny HTTP server on 127.0.0.1 for tests of the game's requests: it answers every
+// request with one scripted status and body, or accepts and never answers. It stops
+// (and closes every connection) when destroyed.
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class LoopbackHttpServer {
+public:
+    enum class Mode { Answer, NeverAnswer };
+
+    LoopbackHttpServer(int status, std::string body, Mode mode = Mode::Answer);
+    ~LoopbackHttpServer();
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+    int port() const { return _port; }
+    std::string Url(const std::string& path = "/country") const;
+    int requests() const { return _requests.load(); }
+    // The request line of each request, in order ("GET /country HTTP/1.1").
+    std::vector<std::string> requestLines() const;
+
+private:
+    void Serve();
+    int _listen = -1;
+    int _port = 0;
+    int _status;
+    std::string _body;
+    Mode _mode;
+    std::atomic<bool> _stop{false};
+    std::atomic<int> _requests{0};
+    mutable std::mutex _mutex;
+    std::vector<std::string> _lines;
+    std::vector<int> _held;
+    std::thread _thread;
+};
+
+// A port on 127.0.0.1 with nothing listening (connections are refused).
+int UnusedLoopbackPort();
