@@ -1,6 +1,9 @@
 #pragma once
 // Everything the game uses of the engine layer, in one include.
 
+#include "engine/animation/AnimationCurve.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
@@ -40,6 +43,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
