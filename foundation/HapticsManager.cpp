@@ -1,0 +1,47 @@
+#include "foundation/HapticsManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "foundation/AddOns/Debugger.h"
+#include "foundation/AndroidHapticManagerNew.h"
+#include "race/UI/UIManager.h"
+
+Ref<HapticsManager> HapticsManager::inst;
+
+HapticsManager::HapticsManager() { RegisterInvokable("DelayHaptics", [this] { DelayHaptics(); }); }
+
+void HapticsManager::Awake() {
+    if (inst && inst.Get() != this) {
+        Object::Destroy(gameObject());
+        return;
+    }
+    inst = this;
+    DontDestroyOnLoad(gameObject());
+    _hapticsDelayed = true;
+}
+
+void HapticsManager::DelayHaptics() { _hapticsDelayed = true; }
+
+void HapticsManager::PlayHaptics(HapticsType hapticsType, int64_t intensity) {
+    if (!UIManager::HapticsAllowed) return;
+    if (!inst) {
+        AddOns::Debugger::LogError("Haptics Instance is null !");
+        return;
+    }
+    HapticsManager& h = *inst;
+    switch (hapticsType) {
+        case HapticsType::Short:
+            if (!h._hapticsDelayed) return;
+            h._hapticsDelayed = false;
+            h.Invoke("DelayHaptics", h.continuesHapticsDelay);
+            AndroidHapticManagerNew::Vibrate(intensity, -1, false);
+            return;
+        case HapticsType::Medium:
+            if (h._hapticsDelayed) AndroidHapticManagerNew::Vibrate(50, -1, false);
+            return;
+        case HapticsType::Heavy:
+            if (h._hapticsDelayed) AndroidHapticManagerNew::Vibrate(60, -1, false);
+            return;
+    }
+    throw ArgumentOutOfRangeException("hapticsType");
+}
