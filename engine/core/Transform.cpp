@@ -5,7 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
+namespace {
+uint64_t g_transformChanges = 0;
+}  // namespace
+
+namespace engine::detail {
+uint64_t TransformChangeCount() { return g_transformChanges; }
+}  // namespace engine::detail
+
 void Transform::MarkChanged() {
+    ++g_transformChanges;
     hasChanged = true;
     for (Transform* c : _children) c->MarkChanged();
 }

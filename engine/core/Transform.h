@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a GameObject, local to its parent, and the hierarchy.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -85,3 +86,9 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
 };
+
+namespace engine::detail {
+// Grows whenever any transform moves; lets a system (physics) skip its pose sync when
+// nothing has moved since it last looked.
+uint64_t TransformChangeCount();
+}  // namespace engine::detail

@@ -12,3 +12,5 @@ enum class SoundType : int {
 };
 
 inline constexpr int kSoundTypeCount = 8;
+
+const char* ToString(SoundType type);

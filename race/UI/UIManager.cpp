@@ -2,6 +2,7 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/core/StringFormat.h"
+#include "engine/random/Random.h"
 #include "foundation/AddOns/Prefs.h"
 
 Ref<UIManager> UIManager::Instance;
@@ -18,3 +19,8 @@ StaticReset resetUIManager([] {
 }  // namespace
 
 void UIManager::Awake() { Instance = this; }
+
+std::string UIManager::RandomPlayerName() {
+    const auto& names = AddOns::Prefs::RandomPlayerNames();
+    return std::string(names[static_cast<size_t>(Random::Range(0, static_cast<int>(names.size())))]);
+}

@@ -77,6 +77,7 @@ TEST_F(ConsentGate, CountryReplies) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.status << " \"" << c.body << "\"");
         ResetEngine();
+        log.Clear();  // the last case's reply must not settle this one
         LoopbackHttpServer server(c.status, c.body);
         BuildWithGate(server.Url());
         StepUntilSettled(

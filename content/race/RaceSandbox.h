@@ -1,0 +1,53 @@
+#pragma once
+// A race scene reduced to what the racers need: the camera, the vehicle asset, the level
+// flow with its start points, the race controller with the HUD's vehicle buttons and
+// power-up timers, the four racers and a track of sections. Built in the order the race
+// scene creates its managers (the racers read them at creation). Used by the tests, the
+// benchmark and the headless runs until the full race scene stands.
+
+#include <vector>
+
+#include "content/race/RacerTemplate.h"
+#include "race/SO/ObstacleType.h"
+#include "race/SO/VehicleType.h"
+
+class GameManager;
+class LevelManager;
+class UIManager;
+class GameplayPanelHandler;
+class LevelGeneratorManager;
+class CameraController;
+
+namespace RaceSandbox {
+
+// Lanes of the racers across the track: the player first, then the computer racers.
+inline constexpr float kLanes[4] = {-1.5f, -4.5f, 1.5f, 4.5f};
+inline constexpr float kStartZ = 4.0f;
+
+struct Options {
+    std::vector<ObstacleType> sections = {ObstacleType::Road, ObstacleType::FinishPoint};
+    std::vector<VehicleType> offered = {VehicleType::Human, VehicleType::Car, VehicleType::Boat};
+};
+
+struct Scene {
+    GameManager* gameManager = nullptr;
+    LevelManager* levelManager = nullptr;
+    UIManager* uiManager = nullptr;
+    GameplayPanelHandler* hud = nullptr;
+    LevelGeneratorManager* generator = nullptr;
+    CameraController* camera = nullptr;
+    RacerTemplate::Racers racers;
+    Transform* track = nullptr;
+    Vector3 trackEnd;
+
+    // The player first, then the computer racers.
+    std::vector<VehicleController*> all() const;
+};
+
+Scene Build(const Options& options);
+
+// The level start as the HUD makes it: every racer starts as the human, the level is
+// in play, and the first button is chosen when the level offers the human.
+void StartRace(Scene& scene);
+
+}  // namespace RaceSandbox

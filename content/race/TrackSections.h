@@ -1,0 +1,37 @@
+#pragma once
+// Track sections: one builder per kind of section, chained end to start along +z.
+//
+// A section's object is named after its kind and holds "Start" and "End" points (the
+// next section starts at End), its ground colliders (Ground or LowGround layer, each
+// marked with the kind), and for a kind that some shapes cannot pass: a "StoppingPoint"
+// half a unit in, and a thin "Sensor" marker half a unit behind it on the Obstacle layer
+// (seen by the front sensing, passed through by racers). Tall obstacles (walls, trains,
+// containers) are solid on the Wall layer. The tutorial's event boxes sit over the
+// blocking sections on the Events layer.
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector3.h"
+#include "race/SO/ObstacleType.h"
+
+namespace TrackSections {
+
+// The track is this wide (x from -kWidth/2 to kWidth/2); the racers keep to lanes in it.
+inline constexpr float kWidth = 12.0f;
+inline constexpr float kStopInset = 0.5f;
+inline constexpr float kSensorInset = 1.0f;
+
+struct Built {
+    GameObject* section = nullptr;
+    Vector3 end;
+};
+
+// Builds the section of that kind with its start at `start`, under parent.
+Built Build(ObstacleType kind, Vector3 start, Transform* parent = nullptr);
+// The sections one after another from `start`; returns where the last one ends.
+Vector3 BuildTrack(const std::vector<ObstacleType>& kinds, Vector3 start, Transform* parent = nullptr);
+// Whether some shape has to stop before sections of this kind.
+bool HasStoppingPoint(ObstacleType kind);
+
+}  // namespace TrackSections

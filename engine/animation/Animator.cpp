@@ -1,0 +1,277 @@
+#include "engine/animation/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/World.h"
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+
+namespace {
+struct AnimatorSystem {
+    std::vector<ObjectId> enabled;  // in the order they were enabled
+    bool hooked = false;
+};
+AnimatorSystem& Sys() {
+    static AnimatorSystem s;
+    return s;
+}
+StaticReset resetAnimators([] { Sys() = AnimatorSystem{}; });
+
+void RunAnimators() {
+    // A copy: events may enable or disable animators.
+    std::vector<ObjectId> ids = Sys().enabled;
+    float dt = Time::deltaTime();
+    for (ObjectId id : ids) {
+        auto* a = static_cast<Animator*>(Object::Resolve(id));
+        if (a && a->isActiveAndEnabled()) World::Get().SafeCall(a, "Animator", [a, dt] { a->Advance(dt); });
+    }
+}
+}  // namespace
+
+int Animator::StringToHash(std::string_view name) {
+    // FNV-1a: the same id for a name on every run and machine.
+    uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return static_cast<int>(h);
+}
+
+void Animator::Awake() {
+    if (_controller && _layers.empty()) SetRuntimeAnimatorController(_controller);
+}
+
+void Animator::OnEnable() {
+    AnimatorSystem& s = Sys();
+    if (!s.hooked) {
+        Engine::AddPhaseHook(EnginePhase::Animators, RunAnimators);
+        s.hooked = true;
+    }
+    s.enabled.push_back(id());
+}
+
+void Animator::OnDisable() {
+    auto& v = Sys().enabled;
+    v.erase(std::remove(v.begin(), v.end(), id()), v.end());
+}
+
+void Animator::SetRuntimeAnimatorController(AnimatorControllerRef controller) {
+    _controller = std::move(controller);
+    _params.clear();
+    _layers.clear();
+    if (!_controller) return;
+    for (const auto& p : _controller->parameters)
+        _params.push_back({StringToHash(p.name), p.name, p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
+    for (size_t i = 0; i < _controller->layers.size(); ++i) {
+        const AnimatorLayerDef& def = _controller->layers[i];
+        _layers.push_back({i == 0 ? 1.0f : def.defaultWeight, -1, 0.0f, true});
+        int state = StateIndex(static_cast<int>(i), def.defaultState);
+        if (state < 0 && !def.states.empty()) state = 0;
+        if (state >= 0) Enter(static_cast<int>(i), state, 0.0f);
+    }
+}
+
+// [parameters]
+
+Animator::Param* Animator::Find(int id, AnimatorControllerParameterType type, const char* op) {
+    for (Param& p : _params)
+        if (p.id == id) {
+            if (p.type != type) {
+                Debug::LogWarning(std::string(op) + ": parameter '" + p.name + "' has another type on '" + GetName() + "'");
+                return nullptr;
+            }
+            return &p;
+        }
+    if (_controller) Debug::LogWarning(std::string(op) + ": parameter does not exist on '" + GetName() + "'");
+    return nullptr;
+}
+
+const Animator::Param* Animator::Find(int id) const {
+    for (const Param& p : _params)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+bool Animator::HasParameter(std::string_view name) const { return Find(StringToHash(name)) != nullptr; }
+
+void Animator::SetFloat(int id, float value) {
+    if (Param* p = Find(id, AnimatorControllerParameterType::Float, "SetFloat")) p->f = value;
+}
+float Animator::GetFloat(int id) const {
+    const Param* p = Find(id);
+    return p ? p->f : 0.0f;
+}
+void Animator::SetInteger(int id, int value) {
+    if (Param* p = Find(id, AnimatorControllerParameterType::Int, "SetInteger")) p->i = value;
+}
+int Animator::GetInteger(int id) const {
+    const Param* p = Find(id);
+    return p ? p->i : 0;
+}
+void Animator::SetBool(int id, bool value) {
+    if (Param* p = Find(id, AnimatorControllerParameterType::Bool, "SetBool")) p->b = value;
+}
+bool Animator::GetBool(int id) const {
+    const Param* p = Find(id);
+    return p && (p->type == AnimatorControllerParameterType::Bool || p->type == AnimatorControllerParameterType::Trigger)
+               ? p->b
+               : false;
+}
+void Animator::SetTrigger(int id) {
+    if (Param* p = Find(id, AnimatorControllerParameterType::Trigger, "SetTrigger")) p->b = true;
+}
+void Animator::ResetTrigger(int id) {
+    if (Param* p = Find(id, AnimatorControllerParameterType::Trigger, "ResetTrigger")) p->b = false;
+}
+
+// [layers and states]
+
+float Animator::GetLayerWeight(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return 0.0f;
+    return _layers[static_cast<size_t>(layer)].weight;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer <= 0 || layer >= layerCount()) return;
+    _layers[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+int Animator::StateIndex(int layerIndex, std::string_view name) const {
+    if (!_controller || layerIndex < 0 || layerIndex >= layerCount()) return -1;
+    const auto& states = _controller->layers[static_cast<size_t>(layerIndex)].states;
+    for (size_t i = 0; i < states.size(); ++i)
+        if (states[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void Animator::Enter(int layerIndex, int state, float normalizedTime) {
+    Layer& l = _layers[static_cast<size_t>(layerIndex)];
+    const AnimatorStateDef& def = _controller->layers[static_cast<size_t>(layerIndex)].states[static_cast<size_t>(state)];
+    l.state = state;
+    l.time = std::max(0.0f, normalizedTime) * def.length;
+    l.justEntered = true;
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+    if (!_controller) return;
+    int first = layer < 0 ? 0 : layer, last = layer < 0 ? layerCount() - 1 : layer;
+    for (int i = first; i <= last && i < layerCount(); ++i) {
+        int s = StateIndex(i, stateName);
+        if (s >= 0) {
+            Enter(i, s, normalizedTime);
+            return;
+        }
+    }
+    Debug::LogWarning("Animator.Play: state '" + std::string(stateName) + "' could not be found on '" + GetName() + "'");
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    AnimatorStateInfo info;
+    if (!_controller || layer < 0 || layer >= layerCount()) return info;
+    const Layer& l = _layers[static_cast<size_t>(layer)];
+    if (l.state < 0) return info;
+    const AnimatorStateDef& def = _controller->layers[static_cast<size_t>(layer)].states[static_cast<size_t>(l.state)];
+    info.name = def.name;
+    info.shortNameHash = StringToHash(def.name);
+    info.length = def.length;
+    info.loop = def.loop;
+    info.normalizedTime = def.length > 0.0f ? l.time / def.length : 1.0f;
+    return info;
+}
+
+// [update]
+
+bool Animator::ConditionHolds(const AnimatorCondition& c) const {
+    const Param* p = Find(StringToHash(c.parameter));
+    if (!p) return false;
+    float v = p->type == AnimatorControllerParameterType::Float ? p->f
+              : p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i)
+                                                                : (p->b ? 1.0f : 0.0f);
+    switch (c.mode) {
+        case AnimatorCondition::Mode::If: return p->b;
+        case AnimatorCondition::Mode::IfNot: return !p->b;
+        case AnimatorCondition::Mode::Greater: return v > c.threshold;
+        case AnimatorCondition::Mode::Less: return v < c.threshold;
+        case AnimatorCondition::Mode::Equals: return v == c.threshold;
+        case AnimatorCondition::Mode::NotEqual: return v != c.threshold;
+    }
+    return false;
+}
+
+bool Animator::TryTransition(int layerIndex) {
+    const AnimatorLayerDef& def = _controller->layers[static_cast<size_t>(layerIndex)];
+    Layer& l = _layers[static_cast<size_t>(layerIndex)];
+    const std::string current = l.state >= 0 ? def.states[static_cast<size_t>(l.state)].name : std::string();
+    float normalized = GetCurrentAnimatorStateInfo(layerIndex).normalizedTime;
+    // Transitions from any state are tried before those of the current state.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const AnimatorTransitionDef& t : def.transitions) {
+            bool fromAny = t.from.empty();
+            if ((pass == 0) != fromAny) continue;
+            if (!fromAny && t.from != current) continue;
+            if (fromAny && t.to == current && !t.canTransitionToSelf) continue;
+            if (t.hasExitTime && normalized < t.exitTime) continue;
+            if (!t.hasExitTime && t.conditions.empty()) continue;
+            bool ok = true;
+            for (const auto& c : t.conditions) ok = ok && ConditionHolds(c);
+            if (!ok) continue;
+            int target = StateIndex(layerIndex, t.to);
+            if (target < 0) continue;
+            for (const auto& c : t.conditions)
+                for (Param& p : _params)
+                    if (p.name == c.parameter && p.type == AnimatorControllerParameterType::Trigger) p.b = false;
+            Enter(layerIndex, target, 0.0f);
+            return true;
+        }
+    return false;
+}
+
+void Animator::FireEvents(int layerIndex, float from, float to, bool includeFrom) {
+    const AnimatorLayerDef& ldef = _controller->layers[static_cast<size_t>(layerIndex)];
+    int state = _layers[static_cast<size_t>(layerIndex)].state;
+    const AnimatorStateDef& def = ldef.states[static_cast<size_t>(state)];
+    if (def.events.empty() || def.length <= 0.0f) return;
+    std::vector<std::string> due;
+    // Within a hundred-thousandth of a second counts, so that float steps of 0.02 s reach
+    // an event at 0.1 s on the fifth frame (as the engine's timed waits do).
+    constexpr float tol = 1e-5f;
+    auto inRange = [&](float t) { return (includeFrom ? t >= from - tol : t > from + tol) && t <= to + tol; };
+    if (def.loop) {
+        float firstCycle = std::floor(from / def.length);
+        for (float cycle = firstCycle; cycle * def.length <= to + tol; cycle += 1.0f)
+            for (const auto& e : def.events)
+                if (inRange(cycle * def.length + e.time)) due.push_back(e.functionName);
+    } else {
+        for (const auto& e : def.events)
+            if (inRange(e.time)) due.push_back(e.functionName);
+    }
+    for (const std::string& fn : due) {
+        bool received = false;
+        ObjectId self = id();
+        for (const auto& c : gameObject()->components()) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (!b || !b->HasRegistered(fn) || !Object::Resolve(b->id())) continue;
+            received = true;
+            World::Get().SafeCall(b, fn.c_str(), [b, &fn] { b->CallRegistered(fn); });
+            if (!Object::Resolve(self)) return;
+        }
+        if (!received) Debug::LogError("AnimationEvent '" + fn + "' on '" + GetName() + "' has no receiver");
+    }
+}
+
+void Animator::Advance(float dt) {
+    if (!_controller) return;
+    for (int i = 0; i < layerCount(); ++i) {
+        if (_layers[static_cast<size_t>(i)].state < 0) continue;
+        TryTransition(i);
+        Layer& l = _layers[static_cast<size_t>(i)];
+        const AnimatorStateDef& def = _controller->layers[static_cast<size_t>(i)].states[static_cast<size_t>(l.state)];
+        float from = l.time;
+        bool entered = l.justEntered;
+        l.justEntered = false;
+        l.time += dt * speed * def.speed;
+        FireEvents(i, from, l.time, entered);
+    }
+}

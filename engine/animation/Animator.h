@@ -1,0 +1,93 @@
+#pragma once
+// Runs an authored state machine (AnimatorController): parameters by name or id, layers
+// with weights, named states with lengths, Play and the current-state query. Animators
+// advance once a frame in the animators phase, on scaled time; a clip event calls the
+// method of that name registered by a behaviour of the same object.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Component.h"
+
+struct AnimatorStateInfo {
+    int shortNameHash = 0;
+    float normalizedTime = 0.0f;  // keeps growing past 1 (and loops count whole)
+    float length = 0.0f;
+    bool loop = false;
+    std::string name;
+    bool IsName(std::string_view stateName) const { return name == stateName; }
+};
+
+class Animator : public Behaviour {
+public:
+    static int StringToHash(std::string_view name);
+
+    AnimatorControllerRef runtimeAnimatorController() const { return _controller; }
+    // Resets parameters, layers and states to the controller's defaults.
+    void SetRuntimeAnimatorController(AnimatorControllerRef controller);
+    float speed = 1.0f;
+
+    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    void SetFloat(int id, float value);
+    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    float GetFloat(int id) const;
+    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    void SetInteger(int id, int value);
+    int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+    int GetInteger(int id) const;
+    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    void SetBool(int id, bool value);
+    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    bool GetBool(int id) const;
+    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    void SetTrigger(int id);
+    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+    void ResetTrigger(int id);
+    bool HasParameter(std::string_view name) const;
+
+    int layerCount() const { return static_cast<int>(_layers.size()); }
+    // Layer 0 always weighs 1.
+    float GetLayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
+
+    // Enters the state at once; layer -1 finds the first layer holding it.
+    void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+
+    // Advances the state machine by dt seconds (the engine calls it each frame).
+    void Advance(float dt);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Param {
+        int id;
+        std::string name;
+        AnimatorControllerParameterType type;
+        float f = 0.0f;
+        int i = 0;
+        bool b = false;
+    };
+    struct Layer {
+        float weight = 1.0f;
+        int state = -1;
+        float time = 0.0f;  // seconds in the state, unwrapped
+        bool justEntered = true;
+    };
+    Param* Find(int id, AnimatorControllerParameterType type, const char* op);
+    const Param* Find(int id) const;
+    bool ConditionHolds(const AnimatorCondition& c) const;
+    bool TryTransition(int layerIndex);
+    void Enter(int layerIndex, int state, float normalizedTime);
+    void FireEvents(int layerIndex, float from, float to, bool includeFrom);
+    int StateIndex(int layerIndex, std::string_view name) const;
+
+    AnimatorControllerRef _controller;
+    std::vector<Param> _params;
+    std::vector<Layer> _layers;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// Engine-internal: the simulation behind colliders, bodies and queries. Bullet lives
+// only in PhysicsWorld.cpp. The world is built on first use, steps in the physics phase
+// of each fixed step, delivers contacts in the phase after it, and is torn down by the
+// static reset between tests.
+
+#include <memory>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/PhysicsTypes.h"
+
+class Collider;
+class Rigidbody;
+
+namespace engine::detail {
+
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+    static PhysicsWorld* IfExists();
+
+    void Add(Collider* c);
+    // notify: the pairs it was in end with an exit to the other side (not from a destructor).
+    void Remove(Collider* c, bool notify = true);
+    void ShapeChanged(Collider* c);
+    void TriggerChanged(Collider* c);
+    Rigidbody* BodyOf(const Collider* c) const;
+
+    void Add(Rigidbody* rb);
+    void Remove(Rigidbody* rb);
+    void SettingsChanged(Rigidbody* rb);
+    Vector3 Velocity(const Rigidbody* rb) const;
+    void SetVelocity(Rigidbody* rb, Vector3 v);
+    Vector3 AngularVelocity(const Rigidbody* rb) const;
+    void SetAngularVelocity(Rigidbody* rb, Vector3 v);
+    Vector3 Position(const Rigidbody* rb);
+    Quaternion Rotation(const Rigidbody* rb);
+    void MovePosition(Rigidbody* rb, Vector3 p);
+    void MoveRotation(Rigidbody* rb, Quaternion q);
+    void AddForce(Rigidbody* rb, Vector3 force, ForceMode mode);
+
+    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
+                 bool hitTriggers);
+    bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                    int layerMask, bool hitTriggers);
+
+    void Sync();
+    void GravityChanged();
+    void MatrixChanged();
+
+    ~PhysicsWorld();
+
+    struct Impl;
+
+private:
+    PhysicsWorld();
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine::detail

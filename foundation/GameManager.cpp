@@ -1,0 +1,27 @@
+#include "foundation/GameManager.h"
+
+#include "foundation/AddOns/Debugger.h"
+#include "foundation/AddOns/Prefs.h"
+#include "park/UI/HI_UIManager.h"
+
+Ref<GameManager> GameManager::Instance;
+
+void GameManager::Awake() {
+    Instance = this;
+    if (vehicleData) vehicleData->ReadVehicleStat();
+    else AddOns::Debugger::LogError("GameManager has no vehicle data");
+}
+
+bool GameManager::BlockAd() {
+    if (HI_UIManager::isArcadeIdleGameplay) return false;
+    return AddOns::Prefs::UserLev() <= AddOns::Prefs::ABTestBlockAdsTillLevel() + 1;
+}
+
+bool GameManager::BlockAdsForBanner() { return AddOns::Prefs::UserLev() <= AddOns::Prefs::ABTestBlockAdsTillLevel(); }
+
+VehicleData& GameManager::Vehicles() {
+    static VehicleData empty;
+    if (Instance && Instance->vehicleData) return *Instance->vehicleData;
+    empty.vehicles.clear();
+    return empty;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The park scene's HUD and wallet. The race reads only whether the park mode runs.
+
+#include "engine/core/Component.h"
+
+class HI_UIManager : public Behaviour {
+public:
+    // The arcade-idle park is being played (cleared by the race controller at its start).
+    static bool isArcadeIdleGameplay;
+};

@@ -1,0 +1,5 @@
+#include "race/Level/LevelGeneratorManager.h"
+
+Ref<LevelGeneratorManager> LevelGeneratorManager::instance;
+
+void LevelGeneratorManager::Awake() { instance = this; }

@@ -1,0 +1,3 @@
+#pragma once
+// How a computer racer is meant to race (a scene setting of each racer).
+enum class AiType : int { Competitive = 0, Dumb = 1 };

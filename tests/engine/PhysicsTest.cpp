@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "tests/support/SceneFixture.h"
+
+namespace {
+
+// Writes every contact callback it receives as "<object>.<Callback>:<other object>".
+class ContactLog : public Behaviour {
+public:
+    std::vector<std::string>* lines = nullptr;
+
+protected:
+    void OnTriggerEnter(Collider& o) override { Note("TriggerEnter", o.gameObject()->name); }
+    void OnTriggerStay(Collider& o) override { Note("TriggerStay", o.gameObject()->name); }
+    void OnTriggerExit(Collider& o) override { Note("TriggerExit", o.gameObject()->name); }
+    void OnCollisionEnter(const Collision& c) override {
+        Note("CollisionEnter", c.gameObject->name);
+        lastCollision = c;
+    }
+    void OnCollisionStay(const Collision& c) override { Note("CollisionStay", c.gameObject->name); }
+    void OnCollisionExit(const Collision& c) override { Note("CollisionExit", c.gameObject->name); }
+
+public:
+    Collision lastCollision;
+
+private:
+    void Note(const char* what, const std::string& other) {
+        if (lines) lines->push_back(gameObject()->name + "." + what + ":" + other);
+    }
+};
+
+class PhysicsTest : public SceneFixture {
+protected:
+    BoxCollider* Box(const std::string& name, Vector3 pos, Vector3 size, int layer = 0, bool trigger = false) {
+        BuildScope scope;
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(pos);
+        go->SetLayer(layer);
+        auto* box = go->AddComponent<BoxCollider>();
+        box->SetSize(size);
+        box->SetIsTrigger(trigger);
+        return box;
+    }
+    Rigidbody* Body(const std::string& name, Vector3 pos, Vector3 size, bool kinematic = false) {
+        BuildScope scope;
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetPosition(pos);
+        auto* rb = go->AddComponent<Rigidbody>();
+        rb->SetIsKinematic(kinematic);
+        go->AddComponent<BoxCollider>()->SetSize(size);
+        return rb;
+    }
+    ContactLog* Listen(GameObject* go) {
+        auto* l = go->AddComponent<ContactLog>();
+        l->lines = &lines;
+        return l;
+    }
+    int Count(const std::string& line) const {
+        int n = 0;
+        for (const auto& l : lines) n += l == line;
+        return n;
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(PhysicsTest, RaycastFindsTheNearestColliderOnTheMaskedLayers) {
+    Box("near", {0, 0, 5}, {2, 2, 2}, 3);
+    Box("far", {0, 0, 10}, {2, 2, 2}, 0);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject()->name, "near");
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 4.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1 << 0));
+    EXPECT_EQ(hit.gameObject()->name, "far");
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 3.5f));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, 1 << 7));
+}
+
+TEST_F(PhysicsTest, TriggersAreSeenOnlyWhenAskedFor) {
+    Box("trigger", {0, 0, 5}, {2, 2, 2}, 0, true);
+    Box("wall", {0, 0, 10}, {2, 2, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject()->name, "wall");
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Collide));
+    EXPECT_EQ(hit.gameObject()->name, "trigger");
+    Physics::SetQueriesHitTriggers(true);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject()->name, "trigger");
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.gameObject()->name, "wall");
+}
+
+TEST_F(PhysicsTest, SphereCastReportsTheTravelOfTheSphereAndSkipsWhatItStartsIn) {
+    Box("wall", {0, 0, 10}, {4, 4, 2});
+    Box("around", {0, 0, 0}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, 20.0f));
+    EXPECT_EQ(hit.gameObject()->name, "wall");
+    EXPECT_NEAR(hit.distance, 8.5f, 1e-2f);
+    EXPECT_NEAR(hit.point.z, 9.0f, 1e-2f);
+    // A sphere passing beside a box within its radius still touches it.
+    ASSERT_TRUE(Physics::SphereCast({2.3f, 0, 0}, 0.5f, {0, 0, 1}, hit, 20.0f));
+    EXPECT_FALSE(Physics::SphereCast({2.6f, 0, 0}, 0.5f, {0, 0, 1}, hit, 20.0f));
+}
+
+TEST_F(PhysicsTest, MovedObjectsAreSeenByTheNextQuery) {
+    BoxCollider* box = Box("box", {0, 0, 5}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    box->transform()->SetPosition({0, 0, 8});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+    // Scale follows the object; scale zero means no collider.
+    box->transform()->SetLocalScale({2, 2, 2});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 7.0f, 1e-3f);
+    box->transform()->SetLocalScale({0, 1, 1});
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    box->transform()->SetLocalScale({1, 1, 1});
+    box->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    box->SetEnabled(true);
+    box->gameObject()->SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+}
+
+TEST_F(PhysicsTest, MeshCollidersAnswerRays) {
+    {
+        BuildScope scope;
+        GameObject* go = GameObject::Create("plane");
+        go->transform()->SetPosition({0, -1, 0});
+        go->AddComponent<MeshCollider>()->SetSharedMesh(Mesh::Primitive(PrimitiveType::Plane));
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 5, 1}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.distance, 6.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({6, 5, 0}, {0, -1, 0}, hit));
+}
+
+TEST_F(PhysicsTest, ChildCollidersOfABodyAreOneCompoundAndReportThemselves) {
+    Rigidbody* rb;
+    {
+        BuildScope scope;
+        GameObject* root = GameObject::Create("racer");
+        rb = root->AddComponent<Rigidbody>();
+        rb->SetIsKinematic(true);
+        GameObject* part = GameObject::Create("nose", root->transform());
+        part->transform()->SetLocalPosition({0, 0, 2});
+        part->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    }
+    StepFrames(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 10}, {0, 0, -1}, hit));
+    EXPECT_EQ(hit.gameObject()->name, "nose");
+    EXPECT_EQ(hit.rigidbody(), rb);
+    EXPECT_EQ(hit.transform(), rb->transform());
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+    rb->transform()->SetPosition({0, 0, 3});
+    ASSERT_TRUE(Physics::Raycast({0, 0, 10}, {0, 0, -1}, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, DynamicBodiesFallAndRestOnTheGround) {
+    Box("ground", {0, -1, 0}, {20, 2, 20});
+    Rigidbody* rb = Body("crate", {0, 3, 0}, {1, 1, 1});
+    StepFrames(10);
+    EXPECT_LT(rb->transform()->position().y, 3.0f);
+    EXPECT_LT(rb->velocity().y, -1.0f);
+    StepSeconds(3.0f);
+    EXPECT_NEAR(rb->transform()->position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(rb->velocity().y, 0.0f, 0.05f);
+
+    Rigidbody* floating = Body("balloon", {5, 3, 0}, {1, 1, 1});
+    floating->SetUseGravity(false);
+    Rigidbody* frozen = Body("pinned", {-5, 3, 0}, {1, 1, 1});
+    frozen->SetConstraints(RigidbodyConstraints::FreezePositionY);
+    Rigidbody* kinematic = Body("lift", {8, 3, 0}, {1, 1, 1}, true);
+    StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(floating->transform()->position().y, 3.0f);
+    EXPECT_FLOAT_EQ(frozen->transform()->position().y, 3.0f);
+    EXPECT_FLOAT_EQ(kinematic->transform()->position().y, 3.0f);
+}
+
+TEST_F(PhysicsTest, MovePositionReachesTheTargetWhileGravityStillActs) {
+    Rigidbody* rb = Body("runner", {0, 10, 0}, {1, 1, 1});
+    Rigidbody* lift = Body("lift", {5, 0, 0}, {1, 1, 1}, true);
+    StepFrames(1);
+    float y0 = rb->transform()->position().y;
+    rb->MovePosition(rb->position() + Vector3{0, 0, 1});
+    lift->MovePosition({5, 2, 0});
+    StepFrames(1);
+    EXPECT_NEAR(rb->transform()->position().z, 1.0f, 1e-5f);
+    EXPECT_LT(rb->transform()->position().y, y0);
+    EXPECT_EQ(lift->transform()->position(), (Vector3{5, 2, 0}));
+    EXPECT_EQ(lift->position(), (Vector3{5, 2, 0}));
+
+    rb->SetVelocity({0, -60, 0});
+    EXPECT_FLOAT_EQ(rb->velocity().y, -60.0f);
+    rb->AddForce({0, 0, 2}, ForceMode::VelocityChange);
+    EXPECT_FLOAT_EQ(rb->velocity().z, 2.0f);
+}
+
+TEST_F(PhysicsTest, TeleportingTheTransformMovesTheBody) {
+    Rigidbody* rb = Body("runner", {0, 10, 0}, {1, 1, 1});
+    StepFrames(2);
+    rb->transform()->SetPosition({3, 20, 4});
+    EXPECT_EQ(rb->position(), (Vector3{3, 20, 4}));
+    StepFrames(1);
+    EXPECT_NEAR(rb->transform()->position().x, 3.0f, 1e-5f);
+    EXPECT_NEAR(rb->transform()->position().z, 4.0f, 1e-5f);
+    EXPECT_LT(rb->transform()->position().y, 20.0f);
+}
+
+TEST_F(PhysicsTest, CollisionsBeginStayAndEndWithTheOtherSideNamed) {
+    BoxCollider* ground = Box("ground", {0, -1, 0}, {20, 2, 20});
+    Listen(ground->gameObject());
+    Rigidbody* rb;
+    {
+        BuildScope scope;
+        GameObject* root = GameObject::Create("crate");
+        root->transform()->SetPosition({0, 1, 0});
+        rb = root->AddComponent<Rigidbody>();
+        GameObject* shell = GameObject::Create("shell", root->transform());
+        shell->AddComponent<BoxCollider>();
+        Listen(root);
+        Listen(shell);
+    }
+    StepSeconds(1.0f);
+    EXPECT_EQ(Count("ground.CollisionEnter:crate"), 1);
+    // Delivered to the collider's own object and to its body's object.
+    EXPECT_EQ(Count("shell.CollisionEnter:ground"), 1);
+    EXPECT_EQ(Count("crate.CollisionEnter:ground"), 1);
+    EXPECT_GT(Count("crate.CollisionStay:ground"), 10);
+    EXPECT_EQ(Count("ground.CollisionExit:crate"), 0);
+    auto* log = rb->GetComponent<ContactLog>();
+    ASSERT_GT(log->lastCollision.contactCount(), 0);
+    EXPECT_GT(log->lastCollision.GetContact(0).normal.y, 0.9f);
+    EXPECT_EQ(log->lastCollision.rigidbody, nullptr);
+
+    rb->SetIsKinematic(true);
+    rb->transform()->SetPosition({0, 10, 0});
+    StepFrames(2);
+    EXPECT_EQ(Count("ground.CollisionExit:crate"), 1);
+    EXPECT_EQ(Count("crate.CollisionExit:ground"), 1);
+}
+
+TEST_F(PhysicsTest, TriggersNeedABodyOnOneSideAndEndWhenTheObjectGoes) {
+    BoxCollider* gate = Box("gate", {0, 0, 5}, {4, 4, 1}, 0, true);
+    Listen(gate->gameObject());
+    BoxCollider* post = Box("post", {0, 0, 5}, {1, 1, 1});
+    Listen(post->gameObject());
+    Rigidbody* cart = Body("cart", {0, 0, 0}, {1, 1, 1}, true);
+    Listen(cart->gameObject());
+    StepFrames(2);
+    EXPECT_TRUE(lines.empty()) << lines.front();  // static against static: nothing
+    for (int i = 0; i < 10; ++i) {
+        cart->MovePosition(cart->position() + Vector3{0, 0, 0.5f});
+        StepFrames(1);
+    }
+    EXPECT_EQ(Count("gate.TriggerEnter:cart"), 1);
+    EXPECT_EQ(Count("cart.TriggerEnter:gate"), 1);
+    EXPECT_GT(Count("cart.TriggerStay:gate"), 0);
+    // A kinematic body and a static solid collider do not report collisions.
+    EXPECT_EQ(Count("cart.CollisionEnter:post"), 0);
+    cart->gameObject()->SetActive(false);
+    EXPECT_EQ(Count("gate.TriggerExit:cart"), 1);
+    EXPECT_EQ(Count("cart.TriggerExit:gate"), 0);
+    StepFrames(2);
+    EXPECT_EQ(Count("gate.TriggerExit:cart"), 1);
+}
+
+TEST_F(PhysicsTest, TheLayerMatrixAndRunTimeTriggerSwitchDecideWhatStopsABody) {
+    Box("ground", {0, -1, 0}, {20, 2, 20}, 6);
+    BoxCollider* floor = Box("floor", {30, -1, 0}, {4, 2, 4});
+    Listen(floor->gameObject());
+    Physics::IgnoreLayerCollision(6, 9);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 6));
+    Rigidbody* ghost = Body("ghost", {0, 1, 0}, {1, 1, 1});
+    ghost->gameObject()->SetLayer(9);
+    Rigidbody* crate = Body("crate", {30, 1, 0}, {1, 1, 1});
+    StepSeconds(1.0f);
+    EXPECT_LT(ghost->transform()->position().y, -1.0f);
+    EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.05f);
+    floor->SetIsTrigger(true);
+    StepSeconds(0.5f);
+    EXPECT_LT(crate->transform()->position().y, 0.0f);
+    EXPECT_EQ(Count("floor.CollisionExit:crate"), 1);
+    EXPECT_EQ(Count("floor.TriggerEnter:crate"), 1);
+}
+
+TEST_F(PhysicsTest, TheSameSceneStepsToTheSameBitsEveryTime) {
+    auto run = [&] {
+        ResetEngine();
+        Box("ground", {0, -1, 0}, {40, 2, 40});
+        Box("ramp", {0, 0, 6}, {6, 1, 6})->transform()->SetEulerAngles({-20, 0, 0});
+        std::vector<Rigidbody*> bodies;
+        for (int i = 0; i < 6; ++i) bodies.push_back(Body("b" + std::to_string(i), {i * 0.3f - 0.8f, 2.0f + i * 1.1f, 5.0f + i * 0.2f}, {1, 1, 1}));
+        for (int s = 0; s < 150; ++s) {
+            bodies[0]->MovePosition(bodies[0]->position() + Vector3{0, 0, 0.1f});
+            StepFrames(1);
+        }
+        std::vector<float> out;
+        for (Rigidbody* rb : bodies) {
+            Vector3 p = rb->transform()->position();
+            Quaternion q = rb->transform()->rotation();
+            out.insert(out.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
+        }
+        return out;
+    };
+    std::vector<float> a = run(), b = run();
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
+}
+
+}  // namespace
