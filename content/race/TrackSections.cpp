@@ -1,5 +1,6 @@
 #include "content/race/TrackSections.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -19,20 +20,29 @@ constexpr float kSensorHeight = 3.0f;
 Color ColorOf(ObstacleType kind) {
     switch (kind) {
         case ObstacleType::WaterPond:
-        case ObstacleType::Canoe: return {0.2f, 0.5f, 0.9f};
-        case ObstacleType::SubmarineDeepPool: return {0.05f, 0.2f, 0.6f};
-        case ObstacleType::Snow: return {0.95f, 0.97f, 1.0f};
-        case ObstacleType::FireRoad: return {0.6f, 0.2f, 0.1f};
+        case ObstacleType::Canoe:
+            return {0.2f, 0.5f, 0.9f};
+        case ObstacleType::SubmarineDeepPool:
+            return {0.05f, 0.2f, 0.6f};
+        case ObstacleType::Snow:
+            return {0.95f, 0.97f, 1.0f};
+        case ObstacleType::FireRoad:
+            return {0.6f, 0.2f, 0.1f};
         case ObstacleType::WoodPlank:
         case ObstacleType::WoodBox:
-        case ObstacleType::BridgeWoodBox: return {0.6f, 0.4f, 0.2f};
+        case ObstacleType::BridgeWoodBox:
+            return {0.6f, 0.4f, 0.2f};
         case ObstacleType::StoneWall:
         case ObstacleType::BridgeStoneWall:
-        case ObstacleType::RockClimbingWall: return {0.55f, 0.55f, 0.5f};
+        case ObstacleType::RockClimbingWall:
+            return {0.55f, 0.55f, 0.5f};
         case ObstacleType::GliderRoad:
-        case ObstacleType::VerticalDrop: return {0.4f, 0.7f, 0.3f};
-        case ObstacleType::FinishPoint: return {0.9f, 0.9f, 0.9f};
-        default: return {0.3f, 0.3f, 0.32f};
+        case ObstacleType::VerticalDrop:
+            return {0.4f, 0.7f, 0.3f};
+        case ObstacleType::FinishPoint:
+            return {0.9f, 0.9f, 0.9f};
+        default:
+            return {0.3f, 0.3f, 0.32f};
     }
 }
 
@@ -58,7 +68,8 @@ struct Builder {
             GameObject* art = GameObject::Create("Art", go->transform());
             art->transform()->SetLocalScale(size);
             art->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(PrimitiveType::Cube);
-            art->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(std::string(ToString(kind)), ColorOf(kind)));
+            art->AddComponent<MeshRenderer>()->SetSharedMaterial(
+                Material::Create(std::string(ToString(kind)), ColorOf(kind)));
         }
         return go;
     }
@@ -93,21 +104,42 @@ struct Builder {
 
     // A solid obstacle across the track.
     GameObject* Block(const std::string& name, float z0, float z1, float height, float y = 0.0f) {
-        GameObject* b = Box(name, {0.0f, y + height * 0.5f, (z0 + z1) * 0.5f}, {kWidth, height, z1 - z0},
-                            RaceLayers::Wall, true);
+        GameObject* b =
+            Box(name, {0.0f, y + height * 0.5f, (z0 + z1) * 0.5f}, {kWidth, height, z1 - z0}, RaceLayers::Wall, true);
         Mark(b);
         return b;
     }
 
     void Entrance(float y = 0.0f) {
         stop = Point("StoppingPoint", {0.0f, y, kStopInset})->transform();
-        GameObject* sensor =
-            Box("Sensor", {0.0f, y + kSensorHeight * 0.5f, kSensorInset}, {kWidth, kSensorHeight, 0.2f}, RaceLayers::Obstacle, false);
+        GameObject* sensor = Box("Sensor", {0.0f, y + kSensorHeight * 0.5f, kSensorInset},
+                                 {kWidth, kSensorHeight, 0.2f}, RaceLayers::Obstacle, false);
         Mark(sensor);
     }
 
+    // "BG": one backdrop per environment (green, snow, desert), beside the track.
+    void Backdrops(float length) {
+        GameObject* bg = Point("BG", {});
+        static const std::array<std::pair<const char*, Color>, 3> kBackdrops = {{
+            {"Green", {0.35f, 0.65f, 0.3f}},
+            {"Snow", {0.9f, 0.93f, 0.97f}},
+            {"Desert", {0.85f, 0.7f, 0.45f}},
+        }};
+        for (const auto& [name, color] : kBackdrops) {
+            GameObject* backdrop = GameObject::Create(name, bg->transform());
+            for (float side : {-1.0f, 1.0f}) {
+                GameObject* art = GameObject::Create(side < 0 ? "Left" : "Right", backdrop->transform());
+                art->transform()->SetLocalPosition({side * (kWidth * 0.5f + 6.0f), 1.0f, length * 0.5f});
+                art->transform()->SetLocalScale({8.0f, 4.0f, length});
+                art->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(PrimitiveType::Cube);
+                art->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(name, color));
+            }
+        }
+    }
+
     void EventBox(float z0, float z1, float y = 0.0f) {
-        GameObject* e = Box("Event", {0.0f, y + 1.0f, (z0 + z1) * 0.5f}, {kWidth, 2.0f, z1 - z0}, RaceLayers::Events, false);
+        GameObject* e =
+            Box("Event", {0.0f, y + 1.0f, (z0 + z1) * 0.5f}, {kWidth, 2.0f, z1 - z0}, RaceLayers::Events, false);
         e->GetComponent<BoxCollider>()->SetIsTrigger(true);
         e->AddComponent<EventObstacleDetection>()->obstacleType = kind;
     }
@@ -123,9 +155,24 @@ bool HasStoppingPoint(ObstacleType kind) {
         case ObstacleType::FinishPoint:
         case ObstacleType::SlopeRoad:
         case ObstacleType::GliderRoad:
-        case ObstacleType::VerticalDrop: return false;
-        default: return true;
+        case ObstacleType::VerticalDrop:
+            return false;
+        default:
+            return true;
     }
+}
+
+bool CanComeFirst(ObstacleType kind) {
+    return IsPlainRoad(kind) || kind == ObstacleType::None;
+}
+
+Prefab Template(ObstacleType kind) {
+    return Prefab(std::string(ToString(kind)), [kind] { return Build(kind, {}).section; });
+}
+
+void RegisterTemplates() {
+    for (int k = 0; k < kObstacleTypeCount; ++k)
+        PrefabRegistry::Register(Template(static_cast<ObstacleType>(k)));
 }
 
 Built Build(ObstacleType kind, Vector3 start, Transform* parent) {
@@ -222,8 +269,8 @@ Built Build(ObstacleType kind, Vector3 start, Transform* parent) {
         case ObstacleType::Balloon:
             b.Ground(0.0f, 12.0f, 0.0f);
             for (int i = 0; i < 3; ++i) {
-                GameObject* balloon = b.Box("Balloon", {-4.0f + 4.0f * static_cast<float>(i), 1.0f, 4.0f},
-                                            {1.2f, 1.6f, 1.2f}, 0, true);
+                GameObject* balloon =
+                    b.Box("Balloon", {-4.0f + 4.0f * static_cast<float>(i), 1.0f, 4.0f}, {1.2f, 1.6f, 1.2f}, 0, true);
                 balloon->GetComponent<BoxCollider>()->SetIsTrigger(true);
             }
             b.EventBox(0.0f, 6.0f);
@@ -255,12 +302,16 @@ Built Build(ObstacleType kind, Vector3 start, Transform* parent) {
             break;
     }
     b.Point("End", end);
+    b.Backdrops(end.z);
+    if (CanComeFirst(kind)) b.Point("Player_Start_Position", {0.0f, 0.0f, kPlayerStartZ});
+    if (kind == ObstacleType::FinishPoint) b.Point("Final_Point", {0.0f, 0.0f, kFinishLineZ});
     return {root, start + end};
 }
 
 Vector3 BuildTrack(const std::vector<ObstacleType>& kinds, Vector3 start, Transform* parent) {
     Vector3 at = start;
-    for (ObstacleType kind : kinds) at = Build(kind, at, parent).end;
+    for (ObstacleType kind : kinds)
+        at = Build(kind, at, parent).end;
     return at;
 }
 

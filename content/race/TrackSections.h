@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/math/Vector3.h"
 #include "race/SO/ObstacleType.h"
 
@@ -33,5 +34,18 @@ Built Build(ObstacleType kind, Vector3 start, Transform* parent = nullptr);
 Vector3 BuildTrack(const std::vector<ObstacleType>& kinds, Vector3 start, Transform* parent = nullptr);
 // Whether some shape has to stop before sections of this kind.
 bool HasStoppingPoint(ObstacleType kind);
+// Whether a level may begin with this kind: such sections hold "Player_Start_Position".
+bool CanComeFirst(ObstacleType kind);
+
+// Where the racers stand on a section that can come first, and where the finish line
+// ("Final_Point") lies on the finish section, from the section's start.
+inline constexpr float kPlayerStartZ = 4.0f;
+inline constexpr float kFinishLineZ = 10.0f;
+
+// The section template of a kind, named as the kind; its copy is the section built at
+// the origin (the generator places it).
+Prefab Template(ObstacleType kind);
+// Registers the templates of all the kinds in the PrefabRegistry under their names.
+void RegisterTemplates();
 
 }  // namespace TrackSections
