@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
@@ -34,6 +35,12 @@ public:
     Ref<Image> sleighFillImage;
     // Scene setting, expected on; cleared on low memory. Particle effects read it.
     bool canPlayParticles = true;
+    // Scene setting, expected on; cleared on low memory. The sections' backdrops read it.
+    bool canShowBg = true;
+    // The finishing position whose trophy the level end shows (0 = first).
+    int TrophyImageIndex = 0;
+    // The level texts ("关卡 {0}" with the saved level).
+    std::vector<Ref<Text>> levelTexts;
     // The power-up used in the level: "none", "Hoverboard" or "Sleigh".
     std::string itemUsed = "none";
 
@@ -45,6 +52,26 @@ public:
     // Writes the A/B values into the first ten debug texts.
     void UpdateABTestTexts();
 
+    // [level flow] UIManager.LevelFlow.cpp
+    void UpdateLevelText();
+    // Sets "isGameStarted" on the player's racer, then on each computer racer.
+    void StartRunning(bool value);
+    // The interstitial at the finish, when the A/B location is LevelEnd.
+    void ShowLevelInterstitialLevelEnd();
+    // One second after the finish: the HUD gives way to the level end.
+    void OpenVehicleProgression();
+    // Rebuilds the level in place and puts every racer back on its start point.
+    void Replay();
+    // The power-ups for a rewarded ad; given 0.25 s after the reward.
+    void EquipHoverBoardAfterWatchingAd();
+    void EquipSleighAfterWatchingAd();
+    // True once OpenVehicleProgression has run in this scene.
+    bool levelEndOpened() const { return _levelEndOpened; }
+
 protected:
     void Awake() override;
+
+private:
+    Coroutine DelayEquipPowerUp(bool hoverBoard);
+    bool _levelEndOpened = false;
 };

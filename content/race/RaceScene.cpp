@@ -1,0 +1,247 @@
+#include "content/race/RaceScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/audio/SynthesizedSounds.h"
+#include "content/race/RaceLayers.h"
+#include "content/race/TrackSections.h"
+#include "content/race/VehicleAssets.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/BuildScope.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "foundation/GameManager.h"
+#include "foundation/HapticsManager.h"
+#include "foundation/SoundEffects/SoundManager.h"
+#include "race/Camera/CameraController.h"
+#include "race/Level/FinishPointHandler.h"
+#include "race/Level/LevelGeneratorManager.h"
+#include "race/Level/LevelHelper.h"
+#include "race/Level/LevelManager.h"
+#include "race/Level/MapProgressHandler.h"
+#include "race/Level/PcTesting.h"
+#include "race/Player/VehicleController.h"
+#include "race/UI/GameplayPanelHandler.h"
+#include "race/UI/UIManager.h"
+
+namespace RaceScene {
+
+namespace {
+Scene g_current;
+
+GameObject* UiChild(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    auto* rect = static_cast<RectTransform*>(go->transform());
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return go;
+}
+
+void BuildSounds() {
+    GameObject* sound = GameObject::Create("SoundManager");
+    auto* sounds = sound->AddComponent<SoundManager>();
+    sounds->audioMixer = content::MakeGameMixer();
+    sounds->musicAudioSource = GameObject::Create("Music", sound->transform())->AddComponent<AudioSource>();
+    sounds->musicAudioSource->clip = content::MusicClip();
+    sounds->shiftingToVehicleAudioSource = GameObject::Create("Shifting", sound->transform())->AddComponent<AudioSource>();
+    sounds->vehicleRunningAudioSource = GameObject::Create("Running", sound->transform())->AddComponent<AudioSource>();
+    for (int t = 0; t < kSoundTypeCount; ++t) {
+        auto type = static_cast<SoundType>(t);
+        auto* source = GameObject::Create(ToString(type), sound->transform())->AddComponent<AudioSource>();
+        source->clip = content::EffectClip(type);
+        sounds->soundDatas.push_back({type, source});
+    }
+    for (int v = 0; v < kVehicleTypeCount; ++v) {
+        VehicleSoundData row;
+        row.vehicleType = static_cast<VehicleType>(v);
+        row.shiftingAudioClip = content::ShiftingClip(row.vehicleType);
+        row.runningAudioClip = content::RunningClip(row.vehicleType);
+        row.shiftingVolume = 0.8f;
+        row.runningVolume = 0.5f;
+        sounds->vehicleSoundDatas.push_back(row);
+    }
+    GameObject::Create("HapticsManager")->AddComponent<HapticsManager>();
+}
+
+void BuildHud(UIManager& ui, GameplayPanelHandler& hud, Transform* panel) {
+    hud.selectedIcon = "ButtonSelected";
+    hud.unSelectedIcon = "ButtonUnselected";
+    for (int i = 0; i < 3; ++i) {
+        GameObject* button = UiChild("VehicleButton" + std::to_string(i + 1), panel,
+                                     {-300.0f + 300.0f * static_cast<float>(i), -800.0f}, {240, 240});
+        button->AddComponent<Button>();
+        SelectionButton b;
+        b.mainButton = button;
+        b.mainButtonIcon = button->AddComponent<Image>();
+        b.mainButtonIcon->sprite = hud.unSelectedIcon;
+        b.buttonIcon = UiChild("Icon", button->transform(), {}, {180, 180})->AddComponent<Image>();
+        GameObject* hand = UiChild("TutorialHand", button->transform(), {60, -60}, {120, 120});
+        hand->AddComponent<Image>()->sprite = "TutorialHand";
+        hand->SetActive(false);
+        b.tutorialHand = hand;
+        hud.selectionButtons.push_back(b);
+    }
+    // The progress bar: the player's icon and one per computer racer, from -220 to 220.
+    GameObject* bar = UiChild("ProgressBar", panel, {0, 850}, {480, 40});
+    hud.playerCharacterIcon =
+        static_cast<RectTransform*>(UiChild("PlayerIcon", bar->transform(), {-220, 0}, {48, 48})->transform());
+    for (int i = 0; i < 3; ++i)
+        hud.aiCharacterIcons.push_back(static_cast<RectTransform*>(
+            UiChild("AiIcon" + std::to_string(i + 1), bar->transform(), {-220, -30}, {40, 40})->transform()));
+    for (bool hover : {true, false}) {
+        GameObject* timer = UiChild(hover ? "HoverBoardTimer" : "SleighTimer", panel, {420, 0}, {120, 120});
+        auto* fill = UiChild("Fill", timer->transform(), {}, {120, 120})->AddComponent<Image>();
+        fill->type = Image::Type::Filled;
+        timer->SetActive(false);
+        (hover ? ui.hoverBoardTimerParent : ui.sleighTimerParent) = timer;
+        (hover ? ui.hoverBoardFillImage : ui.sleighFillImage) = fill;
+    }
+    ui.levelTexts.push_back(UiChild("LevelText", panel, {0, 920}, {400, 60})->AddComponent<Text>());
+
+    // The environment map: this block's environment, the next one, five level slots.
+    GameObject* map = UiChild("MapProgress", panel, {0, 760}, {600, 80});
+    auto* mapHandler = map->AddComponent<MapProgressHandler>();
+    mapHandler->currentEnvImage = UiChild("CurrentEnv", map->transform(), {-260, 0}, {64, 64})->AddComponent<Image>();
+    mapHandler->nextEnvImage = UiChild("NextEnv", map->transform(), {260, 0}, {64, 64})->AddComponent<Image>();
+    for (int i = 0; i < 5; ++i) {
+        GameObject* slot = UiChild("Slot" + std::to_string(i + 1), map->transform(),
+                                   {-160.0f + 80.0f * static_cast<float>(i), 0}, {56, 56});
+        MapProgressSlot s;
+        s.YellowPlayedImage = UiChild("Played", slot->transform(), {}, {56, 56});
+        s.YellowPlayedImage->AddComponent<Image>()->sprite = "SlotPlayed";
+        s.GreenPlayingImage = UiChild("Playing", slot->transform(), {}, {56, 56});
+        s.GreenPlayingImage->AddComponent<Image>()->sprite = "SlotPlaying";
+        mapHandler->mapProgressSlots.push_back(s);
+    }
+}
+
+// A trigger across the track at the finish line, which completes the level.
+void AddFinishLine(GameObject* section) {
+    Transform* line = section->transform()->Find("Final_Point");
+    GameObject* go = GameObject::Create("FinishLine", section->transform());
+    go->transform()->SetLocalPosition((line ? line->localPosition() : Vector3{0, 0, TrackSections::kFinishLineZ}) +
+                                      Vector3{0.0f, 2.0f, 0.0f});
+    auto* box = go->AddComponent<BoxCollider>();
+    box->SetSize({TrackSections::kWidth, 4.0f, 1.0f});
+    box->SetIsTrigger(true);
+    go->AddComponent<FinishPointHandler>();
+}
+
+void LoadLevelSets(LevelGeneratorManager& g, const std::string& dir) {
+    g.levelsData = LevelSets::LoadFile(dir + "/" + LevelSets::kDefaultSet);
+    g.smallerLevelDatas = LevelSets::LoadFile(dir + "/" + LevelSets::kShortSet);
+    g.fasterProgressionLevelDatas1 = LevelSets::LoadFile(dir + "/" + LevelSets::kFasterSets[0]);
+    g.fasterProgressionLevelDatas2 = LevelSets::LoadFile(dir + "/" + LevelSets::kFasterSets[1]);
+    g.fasterProgressionLevelDatas3 = LevelSets::LoadFile(dir + "/" + LevelSets::kFasterSets[2]);
+    LevelSets::ProgressionTables t = LevelSets::LoadProgressionFile(dir + "/" + LevelSets::kProgressionTables);
+    g.defaultProgression = std::move(t.defaultProgression);
+    g.firstProgressionVariant = std::move(t.firstProgressionVariant);
+    g.secondProgressionVariant = std::move(t.secondProgressionVariant);
+}
+}  // namespace
+
+std::vector<VehicleController*> Scene::all() const {
+    std::vector<VehicleController*> out{racers.player};
+    out.insert(out.end(), racers.computers.begin(), racers.computers.end());
+    return out;
+}
+
+void RegisterSectionTemplates() {
+    TrackSections::RegisterTemplates();
+    PrefabRegistry::Register(Prefab(std::string(ToString(ObstacleType::FinishPoint)), [] {
+        GameObject* root = Instantiate(TrackSections::Template(ObstacleType::FinishPoint));
+        if (root && !root->GetComponentInChildren<FinishPointHandler>(true)) AddFinishLine(root);
+        return root;
+    }));
+}
+
+Scene Build(const Options& options) {
+    RaceLayers::Configure();
+    RegisterSectionTemplates();
+    Scene s;
+    {
+        BuildScope scope;
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition({0.0f, 8.0f, -10.0f});
+        cam->transform()->SetEulerAngles({20.0f, 0.0f, 0.0f});
+        cam->AddComponent<Camera>();
+        s.camera = cam->AddComponent<CameraController>();
+        GameObject* victory = GameObject::Create("VictoryParticle", cam->transform());
+        victory->SetActive(false);
+        s.camera->victoryParticle = victory;
+
+        BuildSounds();
+
+        s.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+        s.gameManager->vehicleData = VehicleAssets::Load();
+
+        GameObject* level = GameObject::Create("LevelManager");
+        s.levelManager = level->AddComponent<LevelManager>();
+        Transform* starts = GameObject::Create("StartPoints", level->transform())->transform();
+        auto point = [&](const std::string& name, float lane) {
+            Transform* t = GameObject::Create(name, starts)->transform();
+            t->SetPosition({lane, 0.0f, TrackSections::kPlayerStartZ});
+            return t;
+        };
+        s.levelManager->playerStartingPoint = point("PlayerStart", kLanes[0]);
+        for (int i = 1; i < 4; ++i)
+            s.levelManager->aiStartingPoint.push_back(point("AiStart" + std::to_string(i), kLanes[i]));
+
+        GameObject* canvas = GameObject::CreateUI("Canvas");
+        canvas->AddComponent<Canvas>();
+        s.uiManager = canvas->AddComponent<UIManager>();
+        GameObject* panel = GameObject::CreateUI("GameplayPanel", canvas->transform());
+        s.hud = panel->AddComponent<GameplayPanelHandler>();
+        s.uiManager->gameplayPanelHandler = s.hud;
+        BuildHud(*s.uiManager, *s.hud, panel->transform());
+        auto* keys = canvas->AddComponent<PcTesting>();
+        keys->gameplayPanelHandler = s.hud;
+        keys->uIManager = s.uiManager;
+
+        s.racers = RacerTemplate::BuildRacers({kLanes[0], 0.0f, TrackSections::kPlayerStartZ},
+                                              {Vector3{kLanes[1], 0.0f, TrackSections::kPlayerStartZ},
+                                               Vector3{kLanes[2], 0.0f, TrackSections::kPlayerStartZ},
+                                               Vector3{kLanes[3], 0.0f, TrackSections::kPlayerStartZ}});
+        s.camera->target = s.racers.player->transform();
+
+        GameObject* generatorObject = GameObject::Create("LevelGenerator");
+        s.generator = generatorObject->AddComponent<LevelGeneratorManager>();
+        s.generator->levelHelper = GameObject::Create("Level", generatorObject->transform())->AddComponent<LevelHelper>();
+        LoadLevelSets(*s.generator, options.contentDir);
+        s.generator->greenMaterial = Material::Create("Green", {0.35f, 0.65f, 0.3f});
+        s.generator->snowMaterial = Material::Create("Snow", {0.9f, 0.93f, 0.97f});
+        s.generator->desertMaterial = Material::Create("Desert", {0.85f, 0.7f, 0.45f});
+        s.generator->fogMeshRendererMaterial = Material::Create("Fog", s.generator->greenFogColor);
+
+        if (options.monetization) s.monetization = BuildMonetizationObjects(options.contentDir);
+    }
+    g_current = s;
+    return s;
+}
+
+Scene& Current() { return g_current; }
+
+void Register(const Options& options) {
+    SceneManager::RegisterScene(kSceneIndex, kSceneName, [options] { Build(options); });
+}
+
+void StartLevel(Scene& scene) {
+    scene.levelManager->currentLevelState = LevelState::InPlay;
+    for (VehicleController* racer : scene.all()) {
+        racer->gameObject()->SetActive(true);
+        racer->InitializeVehicle(VehicleType::Human);
+    }
+    scene.uiManager->StartRunning(true);
+    const auto& offered = scene.generator->availableVehicles;
+    auto human = std::find(offered.begin(), offered.end(), VehicleType::Human);
+    if (human != offered.end()) scene.hud->UpdateVehicle(static_cast<int>(human - offered.begin()));
+}
+
+}  // namespace RaceScene

@@ -1,0 +1,64 @@
+#pragma once
+// The race scene (scene 0). Its objects are created in the order the level build relies
+// on: the camera and the services kept across scenes, the game manager (vehicle levels
+// read), the level manager with the racers' start points, the race controller with the
+// HUD, the AI manager with the racers, then the level generator (which builds the track
+// from the shipped level sets and the section templates), and last the monetization
+// objects.
+
+#include <string>
+#include <vector>
+
+#include "content/monetization/MonetizationObjects.h"
+#include "content/race/RacerTemplate.h"
+
+class GameManager;
+class LevelManager;
+class UIManager;
+class GameplayPanelHandler;
+class LevelGeneratorManager;
+class CameraController;
+class VehicleController;
+
+namespace RaceScene {
+
+inline constexpr int kSceneIndex = 0;
+inline constexpr const char* kSceneName = "Race";
+// Lanes of the racers across the track: the player first, then the computer racers.
+inline constexpr float kLanes[4] = {-1.5f, -4.5f, 1.5f, 4.5f};
+
+struct Options {
+    std::string contentDir = VELKARO_CONTENT_DIR;
+    bool monetization = true;
+};
+
+struct Scene {
+    GameManager* gameManager = nullptr;
+    LevelManager* levelManager = nullptr;
+    UIManager* uiManager = nullptr;
+    GameplayPanelHandler* hud = nullptr;
+    LevelGeneratorManager* generator = nullptr;
+    CameraController* camera = nullptr;
+    RacerTemplate::Racers racers;
+    MonetizationObjects monetization;
+
+    // The player first, then the computer racers.
+    std::vector<VehicleController*> all() const;
+};
+
+// The section templates by kind name in the PrefabRegistry; the finish section carries
+// the finish line that completes the level.
+void RegisterSectionTemplates();
+
+// Builds the scene into the active scene (opens its own build scope).
+Scene Build(const Options& options = {});
+// The scene last built (its pointers live as long as the scene).
+Scene& Current();
+// Registers the builder as scene 0 with the SceneManager.
+void Register(const Options& options = {});
+
+// The level start as the play button and the HUD make it: the level is in play, every
+// racer starts as the human, and the first button is chosen when the level offers it.
+void StartLevel(Scene& scene);
+
+}  // namespace RaceScene

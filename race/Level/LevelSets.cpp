@@ -1,0 +1,85 @@
+#include "race/Level/LevelSets.h"
+
+#include "engine/data/AssetReader.h"
+#include "engine/log/Debug.h"
+
+namespace LevelSets {
+
+namespace {
+VehicleType ReadVehicle(const AssetNode& node) {
+    std::string name = node.AsString();
+    auto type = VehicleTypeFromName(name);
+    if (!type) node.Fail("unknown vehicle type \"" + name + "\"");
+    return *type;
+}
+
+VehicleProgressionStat ReadProgression(const AssetNode& node) {
+    VehicleProgressionStat s;
+    s.vehicleType = ReadVehicle(node["vehicleType"]);
+    s.vehicleProgression = {node.Float("from"), node.Float("to")};
+    return s;
+}
+
+std::vector<VehicleProgressionStat> ReadTable(const AssetNode& node) {
+    if (!node.IsArray()) node.Fail("expected a list of progression records");
+    std::vector<VehicleProgressionStat> out;
+    for (size_t i = 0; i < node.size(); ++i) out.push_back(ReadProgression(node.At(i)));
+    return out;
+}
+}  // namespace
+
+LevelSet FromAsset(const AssetNode& root) {
+    AssetNode list = root["levels"];
+    if (!list.IsArray()) list.Fail("expected a list of levels");
+    LevelSet set;
+    for (size_t i = 0; i < list.size(); ++i) {
+        AssetNode entry = list.At(i).Labelled("level " + std::to_string(i));
+        auto data = std::make_shared<LevelData>();
+        Level& level = data->level;
+        level.levelNo = static_cast<int>(i);
+        AssetNode vehicles = entry["vehicles"];
+        if (!vehicles.IsArray()) vehicles.Fail("expected a list of vehicles");
+        for (size_t v = 0; v < vehicles.size(); ++v) level.vehicles.push_back(ReadVehicle(vehicles.At(v)));
+        AssetNode platforms = entry["platforms"];
+        if (!platforms.IsArray()) platforms.Fail("expected a list of sections");
+        for (size_t p = 0; p < platforms.size(); ++p) {
+            AssetNode kind = platforms.At(p);
+            std::string name = kind.AsString();
+            auto type = ObstacleTypeFromName(name);
+            if (!type) kind.Fail("unknown section kind \"" + name + "\"");
+            level.platforms.push_back(*type);
+        }
+        if (entry.Has("progression"))
+            level.vehicleProgressionStat = std::make_shared<VehicleProgressionStat>(ReadProgression(entry["progression"]));
+        set.push_back(std::move(data));
+    }
+    return set;
+}
+
+LevelSet LoadFile(const std::string& path) {
+    try {
+        return FromAsset(AssetNode::LoadFile(path));
+    } catch (const AssetError& e) {
+        Debug::LogError(e.what());
+        return {};
+    }
+}
+
+ProgressionTables ProgressionFromAsset(const AssetNode& root) {
+    ProgressionTables t;
+    t.defaultProgression = ReadTable(root["defaultProgression"]);
+    t.firstProgressionVariant = ReadTable(root["firstProgressionVariant"]);
+    t.secondProgressionVariant = ReadTable(root["secondProgressionVariant"]);
+    return t;
+}
+
+ProgressionTables LoadProgressionFile(const std::string& path) {
+    try {
+        return ProgressionFromAsset(AssetNode::LoadFile(path));
+    } catch (const AssetError& e) {
+        Debug::LogError(e.what());
+        return {};
+    }
+}
+
+}  // namespace LevelSets
