@@ -3,6 +3,12 @@
 #include "engine/physics/Physics.h"
 
 namespace RaceLayers {
+namespace {
+void Ignore(int a, int b) {
+    if (!Physics::GetIgnoreLayerCollision(a, b)) Physics::IgnoreLayerCollision(a, b);
+}
+}  // namespace
+
 void Configure() {
     LayerMask::SetLayerName(Ground, "Ground");
     LayerMask::SetLayerName(LowGround, "LowGround");
@@ -11,8 +17,12 @@ void Configure() {
     LayerMask::SetLayerName(Wall, "Wall");
     LayerMask::SetLayerName(Events, "Events");
     LayerMask::SetLayerName(Racer, "Racer");
-    if (!Physics::GetIgnoreLayerCollision(Racer, Obstacle)) Physics::IgnoreLayerCollision(Racer, Obstacle);
-    if (!Physics::GetIgnoreLayerCollision(Racer, Events)) Physics::IgnoreLayerCollision(Racer, Events);
-    if (!Physics::GetIgnoreLayerCollision(Racer, Racer)) Physics::IgnoreLayerCollision(Racer, Racer);
+    LayerMask::SetLayerName(Debris, "Debris");
+    for (int layer = 0; layer < 32; ++layer) {
+        Ignore(Obstacle, layer);
+        Ignore(Events, layer);
+    }
+    Ignore(Racer, Racer);
+    Ignore(Racer, Debris);
 }
 }  // namespace RaceLayers

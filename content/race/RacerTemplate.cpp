@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "race/Obstacles/FireHandlers.h"
 #include "race/Player/AIManager.h"
 #include "race/Player/VehicleAnimationController.h"
 #include "race/Player/VehicleController.h"
@@ -129,6 +130,17 @@ GameObject* Build(const Settings& settings, Transform* parent) {
         capsule->SetHeight(a.length);
         capsule->SetDirection(a.upright ? 1 : 2);
         capsule->SetCenter({0.0f, a.upright ? a.length * 0.5f : a.radius, 0.0f});
+        if (static_cast<VehicleType>(v) == VehicleType::FireTruck) {
+            // The water jet ahead of the truck that puts fires out.
+            GameObject* jet = Child("WaterJet", art->transform(), {0.0f, 1.4f, NoseOf(v) + 2.0f});
+            auto* reach = jet->AddComponent<BoxCollider>();
+            reach->SetSize({2.0f, 1.0f, 4.0f});
+            reach->SetIsTrigger(true);
+            auto* water = jet->AddComponent<WaterfallHandler>();
+            GameObject* clouds = Child("WaterClouds", jet->transform());
+            water->waterClouds = clouds->AddComponent<ParticleSystem>();
+            clouds->SetActive(false);
+        }
         if (static_cast<VehicleType>(v) == VehicleType::Bulldozer) {
             GameObject* blade = Child("Blade", art->transform(), {0.0f, 0.6f, NoseOf(v)});
             Child("BoulderPoint", blade->transform(), {0.0f, 1.2f, 1.2f});

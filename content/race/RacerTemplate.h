@@ -11,7 +11,8 @@
 //         Collider         the shape's capsule
 //         SphereCastPoint  at the nose, 0.9 up; its child PlayerPoint is the racer's
 //                          reference for distances to stopping points
-//         (the bulldozer's second child, Blade, holds the BoulderPoint carry point)
+//         (the bulldozer's second child, Blade, holds the BoulderPoint carry point;
+//         the fire truck's WaterJet is the trigger of its WaterfallHandler)
 //     DownRayCast    near the nose, 1 up
 //     EventRayCast
 //     NamePlate      world-space canvas with the Name text

@@ -7,8 +7,15 @@
 // half a unit in, and a thin "Sensor" marker half a unit behind it on the Obstacle layer
 // (seen by the front sensing, passed through by racers). Tall obstacles (walls, trains,
 // containers) are solid on the Wall layer. The tutorial's event boxes sit over the
-// blocking sections on the Events layer.
+// blocking sections on the Events layer. "BG" holds the green, snow and desert
+// backdrops; a catch zone lies under every section.
+//
+// The obstacles react through their handlers: the climbing wall, the walls the drill
+// breaks, the boulder and its drop zone, the balloons, the rough road the roller
+// flattens, the wrecked cars the monster truck crushes, the fire and its burning
+// stretch, and the finish's stop zone.
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -45,6 +52,12 @@ inline constexpr float kFinishLineZ = 10.0f;
 // The section template of a kind, named as the kind; its copy is the section built at
 // the origin (the generator places it).
 Prefab Template(ObstacleType kind);
+// Level-flow content of a section (the generator's helper, the finish line's handler)
+// is added by this hook, run on every section as it is built, before its components
+// wake. The finish section's line is its child "FinishLine" (a trigger at Final_Point).
+using SectionHook = std::function<void(GameObject* section, ObstacleType kind)>;
+void SetSectionHook(SectionHook hook);
+
 // Registers the templates of all the kinds in the PrefabRegistry under their names.
 void RegisterTemplates();
 

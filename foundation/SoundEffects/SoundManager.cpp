@@ -4,31 +4,44 @@
 #include "engine/core/StringFormat.h"
 #include "foundation/AddOns/Debugger.h"
 #include "race/Level/LevelManager.h"
+#include "race/Player/VehicleController.h"
 #include "race/UI/UIManager.h"
 
 Ref<SoundManager> SoundManager::Instance;
 
 const char* ToString(SoundType type) {
     switch (type) {
-        case SoundType::TapSound: return "TapSound";
-        case SoundType::WinSound: return "WinSound";
-        case SoundType::BalloonPop: return "BalloonPop";
-        case SoundType::RockBreak: return "RockBreak";
-        case SoundType::WoodBreak: return "WoodBreak";
-        case SoundType::FireFighting: return "FireFighting";
-        case SoundType::SmashCar: return "SmashCar";
-        case SoundType::CashCollection: return "CashCollection";
+        case SoundType::TapSound:
+            return "TapSound";
+        case SoundType::WinSound:
+            return "WinSound";
+        case SoundType::BalloonPop:
+            return "BalloonPop";
+        case SoundType::RockBreak:
+            return "RockBreak";
+        case SoundType::WoodBreak:
+            return "WoodBreak";
+        case SoundType::FireFighting:
+            return "FireFighting";
+        case SoundType::SmashCar:
+            return "SmashCar";
+        case SoundType::CashCollection:
+            return "CashCollection";
     }
     return "Unknown";
 }
 
 void SoundManager::Awake() {
-    if (Instance && Instance.Get() != this) {
+    if (!Instance) {
+        Instance = this;
+        DontDestroyOnLoad(gameObject());
+    } else if (Instance.Get() != this) {
         Object::Destroy(gameObject());
-        return;
     }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
+    if (musicAudioSource) _musicVol = musicAudioSource->volume;
+    if (shiftingToVehicleAudioSource) _shiftingToVehicleAS_vol = shiftingToVehicleAudioSource->volume;
+    if (vehicleRunningAudioSource) _vehicleRunningAS_vol = vehicleRunningAudioSource->volume;
+    if (musicAudioSource) musicAudioSource->loop = true;
 }
 
 const SoundData* SoundManager::Row(SoundType soundType) const {
@@ -37,36 +50,40 @@ const SoundData* SoundManager::Row(SoundType soundType) const {
     return nullptr;
 }
 
+namespace {
+void LogMissingEffect(SoundType soundType) {
+    AddOns::Debugger::LogError(
+        text::Format("SoundManager: SoundType {0} not found or audio source is not assigned.", ToString(soundType)));
+}
+}  // namespace
+
 void SoundManager::PlaySound(SoundType soundType) {
     if (!UIManager::SoundAllowed || UIManager::DisplayingSplashScreen || !Instance) return;
     const SoundData* row = Instance->Row(soundType);
-    if (row && row->audioSource) {
-        if (!row->audioSource->isPlaying()) row->audioSource->Play();
-        return;
-    }
-    AddOns::Debugger::LogError(
-        text::Format("SoundManager: SoundType {0} not found or audio source is not assigned.", ToString(soundType)));
+    if (!row || !row->audioSource) return LogMissingEffect(soundType);
+    if (!row->audioSource->isPlaying()) row->audioSource->Play();
 }
 
 void SoundManager::StopSound(SoundType soundType) {
     if (!UIManager::SoundAllowed || UIManager::DisplayingSplashScreen || !Instance) return;
     const SoundData* row = Instance->Row(soundType);
-    if (row && row->audioSource) {
-        row->audioSource->Stop();
-        return;
-    }
-    AddOns::Debugger::LogError(
-        text::Format("SoundManager: SoundType {0} not found or audio source is not assigned.", ToString(soundType)));
+    if (!row || !row->audioSource) return LogMissingEffect(soundType);
+    row->audioSource->Stop();
 }
 
-VehicleSoundData SoundManager::GetVehicleSoundData(VehicleType vehicleType) const {
-    for (const VehicleSoundData& d : vehicleSoundDatas)
+VehicleSoundData SoundManager::VehicleSoundData(VehicleType vehicleType) const {
+    for (const ::VehicleSoundData& d : vehicleSoundDatas)
         if (d.vehicleType == vehicleType) return d;
     AddOns::Debugger::LogError(
         text::Format("No vehicle Sound Data was found against Vehicle Type : {0}", ToString(vehicleType)));
-    VehicleSoundData empty;
+    ::VehicleSoundData empty;
     empty.vehicleType = vehicleType;
     return empty;
+}
+
+void SoundManager::StopVehicleSounds() {
+    if (shiftingToVehicleAudioSource) shiftingToVehicleAudioSource->Stop();
+    if (vehicleRunningAudioSource) vehicleRunningAudioSource->Stop();
 }
 
 void SoundManager::ClearVehicleSounds() {
@@ -79,9 +96,8 @@ void SoundManager::ClearVehicleSounds() {
 
 void SoundManager::ShiftingToVehicle(VehicleType vehicleType) {
     if (!UIManager::SoundAllowed) return;
-    if (shiftingToVehicleAudioSource) shiftingToVehicleAudioSource->Stop();
-    if (vehicleRunningAudioSource) vehicleRunningAudioSource->Stop();
-    VehicleSoundData row = GetVehicleSoundData(vehicleType);
+    StopVehicleSounds();
+    ::VehicleSoundData row = VehicleSoundData(vehicleType);
     if (LevelManager::instance && LevelManager::instance->currentLevelState == LevelState::Passed) {
         ClearVehicleSounds();
         return;
@@ -98,4 +114,27 @@ void SoundManager::ShiftingToVehicle(VehicleType vehicleType) {
         vehicleRunningAudioSource->loop = true;
         if (row.runningAudioClip) vehicleRunningAudioSource->Play();
     }
+}
+
+void SoundManager::SetVehicleSounds(bool value) {
+    if (!Instance || !Instance->vehicleRunningAudioSource) return;
+    AudioSource& running = *Instance->vehicleRunningAudioSource;
+    const Ref<VehicleController>& player = VehicleController::PlayerController;
+    if (value && player && player->isInitialized)
+        running.Play();
+    else
+        running.Stop();
+}
+
+void SoundManager::SetMixer(const char* parameter, bool on) {
+    if (!audioMixer) return;
+    if (!audioMixer->SetFloat(parameter, on ? 1.0f : 0.0f))
+        AddOns::Debugger::LogError(text::Format("SoundManager: the mixer does not expose {0}.", parameter));
+}
+
+void SoundManager::SetEnableMusic(bool value) {
+    SetMixer("MusicFx", value);
+}
+void SoundManager::SetEnableVehicleSound(bool value) {
+    SetMixer("SoundFx", value);
 }

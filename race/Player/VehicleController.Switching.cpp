@@ -153,8 +153,9 @@ void VehicleController::SetupRigidBody() {
         default: rb->SetConstraints(RC::FreezePositionX | RC::FreezeRotationY | RC::FreezeRotationZ); break;
     }
     if (isPlayer) {
-        Tweens::Kill(transform());
-        Tweens::Rotate(transform(), Vector3::zero(), 0.5f);
+        // Other tweens of the racer (an obstacle's push-back) go on.
+        _rotationTween.Kill();
+        _rotationTween = Tweens::Rotate(transform(), Vector3::zero(), 0.5f);
     } else {
         transform()->SetRotation(Quaternion::identity());
     }

@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "race/Player/AiDifficultyType.h"
 #include "race/Player/AiType.h"
@@ -208,4 +209,6 @@ private:
 
     std::vector<Ref<SphereCastPoint>> _sphereCastPoints;  // by VehicleType value
     std::vector<Ref<Collider>> _artColliders;
+    // The player's straightening after a shape change; a new change replaces only it.
+    Tween _rotationTween;
 };

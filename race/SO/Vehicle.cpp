@@ -5,14 +5,22 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 
-int Vehicle::SavedLevel(VehicleType type) { return PlayerPrefs::GetInt(ToString(type), 0); }
+int Vehicle::SavedLevel(VehicleType type) {
+    return PlayerPrefs::GetInt(ToString(type), 0);
+}
 
-void Vehicle::GetCurrentLevel() { currentUpgradeLevel = SavedLevel(vehicleType); }
+void Vehicle::GetCurrentLevel() {
+    currentUpgradeLevel = SavedLevel(vehicleType);
+}
 
-void Vehicle::SaveLevel() const { PlayerPrefs::SetInt(ToString(vehicleType), currentUpgradeLevel); }
+void Vehicle::SaveLevel() const {
+    PlayerPrefs::SetInt(ToString(vehicleType), currentUpgradeLevel);
+}
 
 void Vehicle::UpgradeLevel() {
-    currentUpgradeLevel = std::min(currentUpgradeLevel + 1, kMaxUpgradeLevel);
+    // A level below 0 can only come from a damaged store; it counts as locked (0), so one
+    // upgrade unlocks the vehicle as it would from 0.
+    currentUpgradeLevel = std::min(std::max(currentUpgradeLevel, 0) + 1, kMaxUpgradeLevel);
     SaveLevel();
 }
 
@@ -25,4 +33,6 @@ VehicleStats Vehicle::GetCurrentVehicleStat() const {
     return vehicleStats.empty() ? VehicleStats{} : vehicleStats.front();
 }
 
-VehicleStats Vehicle::GetCurrentVehicleStatForAI() const { return GetCurrentVehicleStat(); }
+VehicleStats Vehicle::GetCurrentVehicleStatForAI() const {
+    return GetCurrentVehicleStat();
+}

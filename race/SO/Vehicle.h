@@ -20,6 +20,7 @@ struct Vehicle {
 
     void GetCurrentLevel();
     void SaveLevel() const;
+    // One level up (from 0 when the level is below 0), capped at 11, and saved.
     void UpgradeLevel();
     // A copy of the first stats record; the zero record (and "Vehicle is Not Available" on
     // the engine log) while locked.

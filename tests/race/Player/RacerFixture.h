@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,13 +33,19 @@ public:
         float distance = 0.0f;
     };
     std::optional<Answer> front, tall, down, event;
+    // When set, the ground answers only rays cast from origins it accepts (the ground
+    // ends somewhere).
+    std::function<bool(Vector3 origin)> groundUnder;
     int queries = 0;
 
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                  QueryTriggerInteraction) override {
         ++queries;
         if (layerMask == RaceLayers::kEventsMask) return Report(event, origin, direction, hit, maxDistance);
-        if (layerMask & RaceLayers::kGroundMask) return Report(down, origin, direction, hit, maxDistance);
+        if (layerMask & RaceLayers::kGroundMask) {
+            if (groundUnder && !groundUnder(origin)) return false;
+            return Report(down, origin, direction, hit, maxDistance);
+        }
         return false;
     }
     bool SphereCast(Vector3 origin, float, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
@@ -50,7 +57,8 @@ public:
     }
 
 private:
-    static bool Report(const std::optional<Answer>& a, Vector3 origin, Vector3 dir, RaycastHit& hit, float maxDistance) {
+    static bool Report(const std::optional<Answer>& a, Vector3 origin, Vector3 dir, RaycastHit& hit,
+                       float maxDistance) {
         if (!a || !a->collider || a->distance > maxDistance) return false;
         hit.collider = a->collider;
         hit.distance = a->distance;
@@ -76,7 +84,7 @@ protected:
     // The sandbox without a track; after its first frame every racer but the one under
     // test is put away.
     VehicleController* Racer(bool player, std::vector<VehicleType> offered = {VehicleType::Human, VehicleType::Car,
-                                                                           VehicleType::Boat}) {
+                                                                              VehicleType::Boat}) {
         RaceSandbox::Options o;
         o.sections = {};
         o.offered = std::move(offered);
@@ -139,9 +147,7 @@ protected:
         sensing.front = ScriptedSensing::Answer{m.collider, distance};
         return m;
     }
-    void PlaceStop(VehicleController* r, const Marker& m, float gap) {
-        m.stop->SetPosition({0, 0, NoseZ(r) + gap});
-    }
+    void PlaceStop(VehicleController* r, const Marker& m, float gap) { m.stop->SetPosition({0, 0, NoseZ(r) + gap}); }
     static float NoseZ(VehicleController* r) {
         SphereCastPoint* p = r->CurrentSphereCastPoint();
         return p->playerPoint->position().z;
