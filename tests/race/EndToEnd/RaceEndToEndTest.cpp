@@ -9,6 +9,8 @@
 #include <string>
 
 #include "foundation/AddOns/Prefs.h"
+#include "engine/physics/Collider.h"
+#include "race/Level/FinishPointHandler.h"
 #include "race/Level/LevelSets.h"
 #include "tests/race/Level/RaceRun.h"
 #include "tests/support/SceneFixture.h"
@@ -136,6 +138,29 @@ TEST_P(EveryDefaultLevel, AllFourRacersFinishInBoundedTime) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedSet, EveryDefaultLevel, ::testing::Range(0, DefaultSetSize()),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+// A helicopter keeps 15 units above the ground and more after a drop; the finish line and
+// the stopping zone behind it reach that high, and the race scene's finish section has one
+// line that completes the level.
+TEST_F(RaceEndToEnd, TheFinishSectionCatchesARacerFlyingAtCruisingHeight) {
+    RaceScene::RegisterSectionTemplates();
+    GameObject* finish = Instantiate(PrefabRegistry::Get(std::string(ToString(ObstacleType::FinishPoint))),
+                                     Vector3{0.0f, -10.0f, 300.0f}, Quaternion::identity());
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(finish->GetComponentsInChildren<FinishPointHandler>(true).size(), 1u);
+    for (const char* name : {"FinishLine", "FinishTrigger"}) {
+        SCOPED_TRACE(name);
+        Transform* t = finish->transform()->Find(name);
+        ASSERT_NE(t, nullptr);
+        auto* box = t->gameObject()->GetComponent<BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isTrigger());
+        const float bottom = t->position().y + box->center().y - box->size().y * 0.5f;
+        const float top = t->position().y + box->center().y + box->size().y * 0.5f;
+        EXPECT_LE(bottom, -10.0f + 0.5f);
+        EXPECT_GE(top, -10.0f + 40.0f);
+    }
+}
 
 TEST(ShippedLevelSet, HasTheLevelsTheTableRuns) {
     // Guards the table above: an unreadable set would leave it empty and prove nothing.
