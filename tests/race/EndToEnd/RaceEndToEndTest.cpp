@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "foundation/AddOns/Prefs.h"
 #include "engine/physics/Collider.h"
@@ -28,8 +29,8 @@ struct LevelRun {
     std::array<Vector3, 4> positions{};  // the player first
 };
 
-int DefaultSetSize() {
-    return static_cast<int>(LevelSets::LoadFile(std::string(VELKARO_CONTENT_DIR) + "/" + LevelSets::kDefaultSet).size());
+int SetSize(const char* file) {
+    return static_cast<int>(LevelSets::LoadFile(std::string(VELKARO_CONTENT_DIR) + "/" + file).size());
 }
 
 // Computers that had crossed the line strictly before the player, and at the same step.
@@ -119,13 +120,45 @@ TEST_F(RaceEndToEnd, TheSameSeedGivesTheSameRaceTwice) {
     }
 }
 
-class EveryDefaultLevel : public RaceEndToEnd, public ::testing::WithParamInterface<int> {};
+// A level of one of the shipped sets: the default one, or an A/B set chosen as the saved
+// A/B values choose it.
+struct ShippedLevel {
+    std::string set;
+    bool shortLevels = false;
+    int fasterProgression = 0;
+    int index = 0;
+};
 
-TEST_P(EveryDefaultLevel, AllFourRacersFinishInBoundedTime) {
+std::vector<ShippedLevel> ShippedLevels() {
+    struct Set {
+        const char* name;
+        const char* file;
+        bool shortLevels;
+        int faster;
+        int first;  // index 0 of an A/B set is the default set's
+    };
+    const Set sets[] = {{"Default", LevelSets::kDefaultSet, false, 0, 0},
+                        {"Short", LevelSets::kShortSet, true, 0, 1},
+                        {"Faster1", LevelSets::kFasterSets[0], false, 1, 1},
+                        {"Faster2", LevelSets::kFasterSets[1], false, 2, 1},
+                        {"Faster3", LevelSets::kFasterSets[2], false, 3, 1}};
+    std::vector<ShippedLevel> out;
+    for (const Set& set : sets) {
+        const int count = SetSize(set.file);
+        for (int i = set.first; i < count; ++i) out.push_back({set.name, set.shortLevels, set.faster, i});
+    }
+    return out;
+}
+
+class EveryShippedLevel : public RaceEndToEnd, public ::testing::WithParamInterface<ShippedLevel> {};
+
+TEST_P(EveryShippedLevel, AllFourRacersFinishInBoundedTime) {
     FreshEngine();
-    const int index = GetParam();
-    LevelRun run = Play(index);
-    ASSERT_EQ(run.levelIndex, index);
+    const ShippedLevel& level = GetParam();
+    Prefs::SetABTest_Short_Levels(level.shortLevels);
+    Prefs::SetABTest_Faster_Unlock_Progression(level.fasterProgression);
+    LevelRun run = Play(level.index);
+    ASSERT_EQ(run.levelIndex, level.index);
     const RaceResult& r = run.result;
     EXPECT_TRUE(r.playerFinished) << "player stopped at z " << run.positions[0].z;
     for (size_t i = 0; i < r.computersFinished.size(); ++i)
@@ -133,11 +166,13 @@ TEST_P(EveryDefaultLevel, AllFourRacersFinishInBoundedTime) {
     EXPECT_LT(r.seconds, kLevelLimit);
     EXPECT_GE(r.position, ComputersAhead(r, false));
     EXPECT_LE(r.position, ComputersAhead(r, true));
-    EXPECT_EQ(Prefs::PreviousLevelIndexCompleted(), index);
+    EXPECT_EQ(Prefs::PreviousLevelIndexCompleted(), level.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedSet, EveryDefaultLevel, ::testing::Range(0, DefaultSetSize()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(ShippedSets, EveryShippedLevel, ::testing::ValuesIn(ShippedLevels()),
+                         [](const ::testing::TestParamInfo<ShippedLevel>& info) {
+                             return info.param.set + "_Level" + std::to_string(info.param.index);
+                         });
 
 // A helicopter keeps 15 units above the ground and more after a drop; the finish line and
 // the stopping zone behind it reach that high, and the race scene's finish section has one
@@ -162,7 +197,10 @@ TEST_F(RaceEndToEnd, TheFinishSectionCatchesARacerFlyingAtCruisingHeight) {
     }
 }
 
-TEST(ShippedLevelSet, HasTheLevelsTheTableRuns) {
-    // Guards the table above: an unreadable set would leave it empty and prove nothing.
-    EXPECT_GE(DefaultSetSize(), 31);
+TEST(ShippedLevelSets, HoldTheLevelsTheTableRuns) {
+    // Guards the table above: an unreadable set would leave it short and prove little.
+    EXPECT_GE(SetSize(LevelSets::kDefaultSet), 31);
+    for (const char* file : {LevelSets::kShortSet, LevelSets::kFasterSets[0], LevelSets::kFasterSets[1],
+                             LevelSets::kFasterSets[2]})
+        EXPECT_GT(SetSize(file), 1) << file;
 }
