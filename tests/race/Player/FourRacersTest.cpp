@@ -45,7 +45,7 @@ protected:
         StepFrames(1);
         RaceSandbox::StartRace(s);
 
-        // The middle of the stairs (section 1) and of the pond (section 3).
+        // The middle of the stairs and of the pond (the second and fourth pieces of track).
         auto middle = [&](int section) {
             Transform* next = section + 1 < s.track->childCount() ? s.track->GetChild(section + 1) : nullptr;
             float end = next ? next->position().z : s.trackEnd.z;
