@@ -86,6 +86,8 @@ int LevelGeneratorManager::ChooseLevelIndex() {
         AddOns::Debugger::LogWarning(text::Format("Saved level index {0} is not valid; playing from the first level", index));
         index = count > 1 ? 1 : 0;
     }
+    // Any index past the end draws alike; capping it keeps the step below from overflowing.
+    if (index > count) index = count;
     // The level just completed is not played again, except by a replay of it.
     if (!_built && index == previous) ++index;
     if (index >= count) {
