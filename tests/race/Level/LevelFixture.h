@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "race/SO/VehicleData.h"
 #include "sdk/adjust/Adjust.h"
 #include "sdk/common/RecordFile.h"
+#include "sdk/firebase/Firebase.h"
 #include "tests/support/SceneFixture.h"
 
 class LevelFixture : public SceneFixture {
@@ -49,10 +51,13 @@ protected:
         return set;
     }
 
-    // A fresh engine with no saved preferences, for the next case of a table.
+    // A fresh engine with no saved preferences and no records of the stand-in services, for the next case of a table.
     void Fresh() {
         ResetEngine();
         PlayerPrefs::DeleteAll();
+        std::error_code ec;
+        for (const auto& f : std::filesystem::directory_iterator(dataDir, ec))
+            if (f.path().extension() == ".jsonl") std::filesystem::remove(f.path(), ec);
         log.Clear();
     }
 
@@ -101,6 +106,29 @@ protected:
         for (const auto& r : sdk::RecordFile::ReadAll(sdk::adjust::Adjust::RecordFileName()))
             if (r.value("kind", "") == "event") out.push_back(r.value("token", ""));
         return out;
+    }
+
+    // The parameters of each analytics event of that name, in the order sent.
+    static std::vector<nlohmann::json> TrackedEvents(const std::string& name) {
+        std::vector<nlohmann::json> out;
+        for (const auto& r : sdk::RecordFile::ReadAll(sdk::firebase::FirebaseAnalytics::RecordFileName())) {
+            if (r.value("name", "") != name || r.value("kind", "") == "userProperty") continue;
+            nlohmann::json params = nlohmann::json::object();
+            for (const auto& p : r["parameters"]) params[p["name"].get<std::string>()] = p["value"];
+            out.push_back(params);
+        }
+        return out;
+    }
+    static std::vector<std::string> TutorialSteps() {
+        std::vector<std::string> out;
+        for (const auto& p : TrackedEvents("tutorialInProgress")) out.push_back(p.value("stepName", ""));
+        return out;
+    }
+
+    // The race scene with its services started (the analytics back-ends ready).
+    void BuildRaceAndSettle() {
+        BuildRace();
+        StepSeconds(4.0f);
     }
 
     GameManager* gameManager = nullptr;
