@@ -185,6 +185,10 @@ void LevelGeneratorManager::GenerateLevelSoBasedAtOnce() {
         AddOns::Debugger::LogError(text::Format("No level {0} in the level set; playing level 0", currentLevelIndex));
         currentLevelIndex = 0;
     }
+    if (!levelsData[static_cast<size_t>(currentLevelIndex)]) {
+        AddOns::Debugger::LogError(text::Format("Level {0} of the level set is missing; no track is built", currentLevelIndex));
+        return;
+    }
     _built = true;
 
     Prefs::SetCurrentLevelIndexPlaying(currentLevelIndex);

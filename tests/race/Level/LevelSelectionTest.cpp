@@ -134,6 +134,17 @@ TEST_F(LevelSelection, AnEmptySetBuildsNothingAndSavesNothing) {
     StepFrames(3);
 }
 
+TEST_F(LevelSelection, AMissingLevelEntryIsLoggedAndNothingBuilt) {
+    LevelSet set = MakeSet(4);
+    set[2] = nullptr;
+    Prefs::SetCurrentLevelIndexPlaying(2);
+    BuildMiniWith(std::move(set));
+    EXPECT_TRUE(log.Contains(LogType::Error, "Level 2 of the level set is missing"));
+    EXPECT_EQ(Track()->childCount(), 0);
+    EXPECT_TRUE(generator->availableVehicles.empty());
+    StepFrames(3);
+}
+
 TEST_F(LevelSelection, WithoutALevelManagerIndexZeroIsBuiltAndSaved) {
     Prefs::SetCurrentLevelIndexPlaying(4);
     BuildMiniWith(MakeSet(10), /*withLevelManager=*/false);
