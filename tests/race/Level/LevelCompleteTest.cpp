@@ -69,6 +69,13 @@ TEST_F(LevelFinish, ThePositionCountsTheComputerRacersAlreadyAcross) {
     }
 }
 
+TEST_F(LevelFinish, TheFinishLineClearsTheFinishedRacersOnItsFirstFrame) {
+    BuildRace();
+    levelManager->_checkAiFinish = {true, false, true};
+    StepFrames(1);
+    EXPECT_EQ(levelManager->_checkAiFinish, (std::vector<bool>{false, false, false}));
+}
+
 TEST_F(LevelFinish, LevelCompleteRunsTheWholeSequence) {
     StartRace();
     int raised = 0;

@@ -218,4 +218,20 @@ TEST_F(LevelSelection, ARebuildInTheSameScenePlaysTheSameLevel) {
     EXPECT_EQ(generator->currentLevelIndex, 4);
 }
 
+TEST_F(LevelSelection, ARebuildAfterADrawPastTheEndPlaysTheDrawnLevel) {
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        Fresh();
+        Random::InitState(seed);
+        Prefs::SetCurrentLevelIndexPlaying(9);
+        Prefs::SetPreviousLevelIndexCompleted(9);
+        BuildMiniWith(MakeSet(10));
+        const int drawn = generator->currentLevelIndex;
+        Prefs::SetPreviousLevelIndexCompleted(drawn);
+        generator->GenerateLevelSoBasedAtOnce();
+        EXPECT_EQ(generator->currentLevelIndex, drawn);
+        EXPECT_EQ(Track()->childCount(), drawn + 2);
+    }
+}
+
 }  // namespace
