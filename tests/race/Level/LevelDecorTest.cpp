@@ -1,4 +1,4 @@
-// The smaller pieces of the level flow: the level manager's start, the environment map,
+// The rest of the level flow: the level manager's start, the environment map,
 // the decor that follows the camera or cheers, and the editor's test keys.
 
 #include "engine/animation/Animator.h"
