@@ -4,6 +4,7 @@
 #include "tests/monetization/MonetizationFixture.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "sdk/ump/ConsentInformation.h"
@@ -205,6 +206,24 @@ TEST_F(ConsentGate, TheRequestCarriesTheSettings) {
     EXPECT_EQ(request->debugSettings.debugGeography, sdk::ump::DebugGeography::EEA);
     EXPECT_EQ(request->debugSettings.TestDeviceHashedIds, std::vector<std::string>{"00112233445566778899AABBCCDDEEFF"});
     EXPECT_FALSE(log.Contains(LogType::Log, "00112233445566778899AABBCCDDEEFF")) << "the device id is never logged";
+}
+
+TEST_F(ConsentGate, WithoutItsSettingsFileTheGateNeverStartsAdmob) {
+    TempDir content;
+    std::filesystem::copy_file(std::string(VELKARO_CONTENT_DIR) + "/ad_settings.json",
+                               content.path() + "/ad_settings.json");
+    {
+        BuildScope scope;
+        objs = BuildMonetizationObjects(content.path());
+        objs.adsManager->adsSettings->showConsentMsg = true;
+        objs.adsManager->adsSettings->debugLogs = true;
+    }
+    EXPECT_TRUE(log.Contains(LogType::Error, "consent_gate.json"));
+    EXPECT_TRUE(admob().apiUrl.empty());
+    EXPECT_EQ(admob().consentCountryCodes, AdNetworkAdmob::DefaultConsentCountries());
+    StepUntilSettled([&] { return log.Contains(LogType::Log, "Admob: Country request failed"); });
+    EXPECT_FALSE(AdmobStarted());
+    EXPECT_FALSE(PlayerPrefs::HasKey("IsNotEuorup"));
 }
 
 TEST_F(ConsentGate, TheCountryListIsTheAuthoredSetting) {
