@@ -129,6 +129,8 @@ struct ShippedLevel {
     int index = 0;
 };
 
+void PrintTo(const ShippedLevel& level, std::ostream* os) { *os << level.set << " level " << level.index; }
+
 std::vector<ShippedLevel> ShippedLevels() {
     struct Set {
         const char* name;

@@ -35,12 +35,11 @@ TEST_F(LevelSetValidation, ShippedSetsAreWellFormedAndEverySectionPassable) {
     }
     EXPECT_EQ(log.Count(LogType::Error), 0);
     EXPECT_GE(LevelSets::LoadFile(Path(LevelSets::kDefaultSet)).size(), 31u);
-    // Together the levels use every section kind (None is no section) and every vehicle;
-    // the hover board and the sleigh also come as power-ups, so a level need not offer them.
+    // Together the levels use every section kind (None is no section) and every vehicle.
     for (int k = 0; k < kObstacleTypeCount; ++k)
         if (static_cast<ObstacleType>(k) != ObstacleType::None)
             EXPECT_TRUE(kinds.count(static_cast<ObstacleType>(k))) << ToString(static_cast<ObstacleType>(k));
-    for (int v = 0; v < static_cast<int>(VehicleType::HoverBoard); ++v)
+    for (int v = 0; v < kVehicleTypeCount; ++v)
         EXPECT_TRUE(offered.count(static_cast<VehicleType>(v))) << ToString(static_cast<VehicleType>(v));
 }
 
