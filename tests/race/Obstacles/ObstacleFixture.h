@@ -61,6 +61,16 @@ protected:
         if (r->rigidbody) r->rigidbody->SetVelocity({});
     }
 
+    // The racers enter the section and take its speeds; then a test holds or drives them.
+    void Settle() {
+        for (VehicleController* r : racers)
+            PlaceAt(r, 0.5f);
+        StepFrames(3);
+    }
+
+    // Stops the racer where it is: no speed and none to ramp up to.
+    static void Hold(VehicleController* r) { r->_currentSpeed = r->_targetSpeed = r->_previousSpeed = 0.0f; }
+
     float LocalZ(VehicleController* r) const { return r->transform()->position().z - sectionRoot->position().z; }
 
     template <class T>
