@@ -73,8 +73,8 @@ TEST_F(ClimbWall, OtherShapesBounceOffToTheirPoints) {
         VehicleType shape;
         float backTo;  // from the section's start
     };
-    for (Case c : {Case{VehicleType::Car, -1.0f}, Case{VehicleType::Bulldozer, -1.0f},
-                   Case{VehicleType::FireTruck, -2.0f}}) {
+    for (Case c :
+         {Case{VehicleType::Car, -1.0f}, Case{VehicleType::Bulldozer, -1.0f}, Case{VehicleType::FireTruck, -2.0f}}) {
         SCOPED_TRACE(ToString(c.shape));
         ResetEngine();
         SetUpRace();

@@ -19,8 +19,8 @@ TEST_F(CatchZone, AFallenRacerIsPutBackAtItsStartAsTheHuman) {
         ResetEngine();
         Race(ObstacleType::Boulder, 2);
         VehicleController* r = racers[static_cast<size_t>(who)];
-        Transform* start = r->isPlayer ? scene.levelManager->playerStartingPoint.Get()
-                                       : scene.levelManager->aiStartingPoint[0].Get();
+        Transform* start =
+            r->isPlayer ? scene.levelManager->playerStartingPoint.Get() : scene.levelManager->aiStartingPoint[0].Get();
         ASSERT_NE(start, nullptr);
         Shape(r, VehicleType::Car);
         FallbackHelper* zone = InSection<FallbackHelper>()[0];
@@ -46,7 +46,8 @@ protected:
     void BeforeStopZone(VehicleController* r) {
         Vector3 zone = finish->transform()->position();
         Vector3 at = r->transform()->position();
-        r->transform()->SetPosition({at.x, zone.y - 1.95f, zone.z - finish->GetComponent<BoxCollider>()->size().z * 0.5f - 2.0f});
+        r->transform()->SetPosition(
+            {at.x, zone.y - 1.95f, zone.z - finish->GetComponent<BoxCollider>()->size().z * 0.5f - 2.0f});
         r->_targetSpeed = 6.0f;
     }
 
