@@ -34,6 +34,23 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
 
+namespace {
+// Frozen axes keep no velocity, however it is given (Bullet's factors only filter forces
+// and contact impulses, not a velocity written directly).
+btVector3 LinearFactor(const Rigidbody* rb) {
+    RigidbodyConstraints k = rb->constraints();
+    return btVector3(HasFlag(k, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
+                     HasFlag(k, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
+                     HasFlag(k, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f);
+}
+btVector3 AngularFactor(const Rigidbody* rb) {
+    RigidbodyConstraints k = rb->constraints();
+    return btVector3(HasFlag(k, RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f,
+                     HasFlag(k, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
+                     HasFlag(k, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f);
+}
+}  // namespace
+
 // Calls the protected contact callbacks of behaviours (a friend of Behaviour).
 class PhysicsWorldAccess {
 public:
@@ -453,13 +470,11 @@ struct PhysicsWorld::Impl {
             body.setGravity(rb._useGravity ? ToBt(Physics::gravity()) : btVector3(0, 0, 0));
         }
         body.updateInertiaTensor();
-        RigidbodyConstraints k = rb._constraints;
-        body.setLinearFactor(btVector3(HasFlag(k, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
-                                       HasFlag(k, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
-                                       HasFlag(k, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f));
-        body.setAngularFactor(btVector3(HasFlag(k, RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f,
-                                        HasFlag(k, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
-                                        HasFlag(k, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f));
+        body.setLinearFactor(LinearFactor(&rb));
+        body.setAngularFactor(AngularFactor(&rb));
+        // Newly frozen axes stop at once.
+        body.setLinearVelocity(body.getLinearVelocity() * LinearFactor(&rb));
+        body.setAngularVelocity(body.getAngularVelocity() * AngularFactor(&rb));
         body.forceActivationState(DISABLE_DEACTIVATION);
         b.builtKinematic = kinematic;
         b.settingsDirty = false;
@@ -929,7 +944,7 @@ Vector3 PhysicsWorld::Velocity(const Rigidbody* rb) const {
 }
 
 void PhysicsWorld::SetVelocity(Rigidbody* rb, Vector3 v) {
-    if (rb->_rec) rb->_rec->body->setLinearVelocity(ToBt(v));
+    if (rb->_rec) rb->_rec->body->setLinearVelocity(ToBt(v) * LinearFactor(rb));
 }
 
 Vector3 PhysicsWorld::AngularVelocity(const Rigidbody* rb) const {
@@ -937,7 +952,7 @@ Vector3 PhysicsWorld::AngularVelocity(const Rigidbody* rb) const {
 }
 
 void PhysicsWorld::SetAngularVelocity(Rigidbody* rb, Vector3 v) {
-    if (rb->_rec) rb->_rec->body->setAngularVelocity(ToBt(v));
+    if (rb->_rec) rb->_rec->body->setAngularVelocity(ToBt(v) * AngularFactor(rb));
 }
 
 Vector3 PhysicsWorld::Position(const Rigidbody* rb) {
@@ -972,8 +987,12 @@ void PhysicsWorld::AddForce(Rigidbody* rb, Vector3 force, ForceMode mode) {
     switch (mode) {
         case ForceMode::Force: body.applyCentralForce(ToBt(force)); break;
         case ForceMode::Acceleration: body.applyCentralForce(ToBt(force * mass)); break;
-        case ForceMode::Impulse: body.setLinearVelocity(body.getLinearVelocity() + ToBt(force / mass)); break;
-        case ForceMode::VelocityChange: body.setLinearVelocity(body.getLinearVelocity() + ToBt(force)); break;
+        case ForceMode::Impulse:
+            body.setLinearVelocity(body.getLinearVelocity() + ToBt(force / mass) * LinearFactor(rb));
+            break;
+        case ForceMode::VelocityChange:
+            body.setLinearVelocity(body.getLinearVelocity() + ToBt(force) * LinearFactor(rb));
+            break;
     }
 }
 

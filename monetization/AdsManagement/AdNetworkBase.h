@@ -43,6 +43,12 @@ public:
     Deferral heavyMethod{1.5};
     Deferral heavyMethod2{0.5};
 
+    // A MAX impression and the ad unit it came from (kept for adapters that queue them; unused).
+    struct responceCallBack1 {
+        std::string adUnitId;
+        sdk::applovin::AdInfo impressionData;
+    };
+
     virtual void Initialize() = 0;
     virtual bool HasInterstitial(bool doRequest) = 0;
     virtual bool HasRewarded(bool doRequest) = 0;

@@ -86,6 +86,8 @@ int LevelGeneratorManager::ChooseLevelIndex() {
         AddOns::Debugger::LogWarning(text::Format("Saved level index {0} is not valid; playing from the first level", index));
         index = count > 1 ? 1 : 0;
     }
+    // Any index past the end draws alike; capping it keeps the step below from overflowing.
+    if (index > count) index = count;
     // The level just completed is not played again, except by a replay of it.
     if (!_built && index == previous) ++index;
     if (index >= count) {
@@ -182,6 +184,10 @@ void LevelGeneratorManager::GenerateLevelSoBasedAtOnce() {
     if (currentLevelIndex < 0 || currentLevelIndex >= static_cast<int>(levelsData.size())) {
         AddOns::Debugger::LogError(text::Format("No level {0} in the level set; playing level 0", currentLevelIndex));
         currentLevelIndex = 0;
+    }
+    if (!levelsData[static_cast<size_t>(currentLevelIndex)]) {
+        AddOns::Debugger::LogError(text::Format("Level {0} of the level set is missing; no track is built", currentLevelIndex));
+        return;
     }
     _built = true;
 

@@ -46,6 +46,7 @@ public:
     // Section templates, found by name (an ObstacleType name); a kind missing here is
     // taken from the PrefabRegistry.
     std::vector<Prefab> prefabList;
+    std::vector<Prefab> prefabArray;  // not read
     // Index into levelsData of the level being played, and the player's level number.
     int currentLevelIndex = 0;
     int currentDisplayLevel = 0;

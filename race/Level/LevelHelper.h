@@ -13,4 +13,7 @@ public:
 
     // From the first and the last child section; a missing point stays null (logged).
     void SetStartandFinishPoints();
+
+private:
+    bool _missingLogged = false;
 };

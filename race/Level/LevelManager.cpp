@@ -49,6 +49,10 @@ void SetIconX(RectTransform* icon, float x) {
 void ClearVehicleSounds() {
     if (SoundManager* s = SoundManager::Instance.Get()) s->ClearVehicleSounds();
 }
+
+void StopVehicleSounds() {
+    if (SoundManager* s = SoundManager::Instance.Get()) s->StopVehicleSounds();
+}
 }  // namespace
 
 LevelManager::LevelManager() {
@@ -65,6 +69,8 @@ void LevelManager::Awake() {
 void LevelManager::Start() {
     if (LevelGeneratorManager* generator = LevelGeneratorManager::instance.Get())
         UpdateLevelManagerStartFinishPoints(generator->levelHelper.Get());
+    StopVehicleSounds();
+    SoundManager::SetVehicleSounds(false);
     ClearVehicleSounds();
 }
 
@@ -156,7 +162,7 @@ void LevelManager::LevelComplete(int position) {
     if (UIManager* ui = UIManager::Instance.Get()) ui->ShowLevelInterstitialLevelEnd();
     Invoke("OpenProgressionPanel", 1.0f);
     currentLevelState = LevelState::Passed;
-    ClearVehicleSounds();
+    StopVehicleSounds();
     SoundManager::PlaySound(SoundType::WinSound);
     HapticsManager::PlayHaptics(HapticsType::Medium, 35);
     UIManager* ui = UIManager::Instance.Get();
@@ -203,7 +209,8 @@ void LevelManager::AdjustTBIMethod(const std::string& token) {
 }
 
 void LevelManager::OpenProgressionPanel() {
-    ClearVehicleSounds();
+    StopVehicleSounds();
+    SoundManager::SetVehicleSounds(false);
     if (UIManager* ui = UIManager::Instance.Get()) ui->OpenVehicleProgression();
 }
 

@@ -323,4 +323,63 @@ TEST_F(PhysicsTest, TheSameSceneStepsToTheSameBitsEveryTime) {
     EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
 }
 
+TEST_F(PhysicsTest, ImpulsesAndForcesScaleWithMassAndFrozenAxesHold) {
+    struct Case {
+        ForceMode mode;
+        float mass;
+        float expectedVz;  // after one push of 4 along z
+    };
+    for (Case c : {Case{ForceMode::Impulse, 2.0f, 2.0f}, Case{ForceMode::VelocityChange, 2.0f, 4.0f},
+                   Case{ForceMode::Force, 2.0f, 4.0f * 0.02f / 2.0f}, Case{ForceMode::Acceleration, 2.0f, 4.0f * 0.02f}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        Rigidbody* rb = Body("puck", {0, 50, 0}, {1, 1, 1});
+        rb->SetUseGravity(false);
+        rb->SetMass(c.mass);
+        rb->AddForce({0, 0, 4}, c.mode);
+        StepFrames(1);
+        EXPECT_NEAR(rb->velocity().z, c.expectedVz, 1e-4f);
+        Object::Destroy(rb->gameObject());
+        StepFrames(1);
+    }
+    // A body frozen in x and in every rotation keeps them against an off-centre blow.
+    Rigidbody* rb = Body("racer", {0, 50, 0}, {1, 1, 1});
+    rb->SetUseGravity(false);
+    rb->SetConstraints(RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezeRotation);
+    rb->AddForce({3, 0, 3}, ForceMode::VelocityChange);
+    rb->SetAngularVelocity({1, 2, 3});
+    StepFrames(10);
+    EXPECT_FLOAT_EQ(rb->transform()->position().x, 0.0f);
+    EXPECT_GT(rb->transform()->position().z, 0.5f);
+    EXPECT_EQ(rb->transform()->rotation(), Quaternion::identity());
+}
+
+TEST_F(PhysicsTest, CapsulesCollideTriggersMeetTriggersAndADestroyedObjectEndsItsContacts) {
+    {
+        BuildScope scope;
+        GameObject* pole = GameObject::Create("pole");
+        pole->transform()->SetPosition({0, 0, 5});
+        auto* capsule = pole->AddComponent<CapsuleCollider>();
+        capsule->SetRadius(0.5f);
+        capsule->SetHeight(4.0f);
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 1.5f, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.gameObject()->name, "pole");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({0, 2.6f, 0}, {0, 0, 1}, hit));
+
+    BoxCollider* zone = Box("zone", {10, 0, 5}, {4, 4, 4}, 0, true);
+    Listen(zone->gameObject());
+    Rigidbody* probe = Body("probe", {10, 0, 0}, {1, 1, 1}, true);
+    probe->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    Listen(probe->gameObject());
+    probe->MovePosition({10, 0, 5});
+    StepFrames(2);
+    EXPECT_EQ(Count("zone.TriggerEnter:probe"), 1);
+    EXPECT_EQ(Count("probe.TriggerEnter:zone"), 1);
+    Object::Destroy(probe->gameObject());
+    StepFrames(2);
+    EXPECT_EQ(Count("zone.TriggerExit:probe"), 1);
+}
+
 }  // namespace

@@ -28,6 +28,10 @@ TEST_F(RenderDataTest, TheMainCameraMapsWorldPointsToViewportAndScreen) {
     EXPECT_NEAR(back.x, 1.0f, 1e-4f);
     EXPECT_NEAR(back.y, 2.0f, 1e-4f);
     EXPECT_NEAR(back.z, 7.0f, 1e-4f);
+    // The field of view is vertical: at 90 degrees the top edge lies as high as it is far.
+    cam->fieldOfView = 90.0f;
+    EXPECT_NEAR(cam->WorldToViewportPoint({0, 10, 10}).y, 1.0f, 1e-5f);
+    EXPECT_NEAR(cam->WorldToViewportPoint({10.0f * 1080.0f / 1920.0f, 0, 10}).x, 1.0f, 1e-5f);
     go->SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
 }

@@ -127,4 +127,29 @@ TEST_F(TweenTest, UiFillAndFade) {
     EXPECT_FLOAT_EQ(group->alpha, 0.25f);
 }
 
+TEST_F(TweenTest, LocalMovesAnchoredPositionsColoursAndStepCallbacks) {
+    Transform* parent = Thing("parent");
+    parent->SetPosition({10, 0, 0});
+    Transform* child = GameObject::Create("child", parent)->transform();
+    GameObject* ui = GameObject::CreateUI("label");
+    auto* rect = static_cast<RectTransform*>(ui->transform());
+    auto* image = ui->AddComponent<Image>();
+    image->color = Color::red();
+    int steps = 0;
+    Tweens::MoveLocal(child, {0, 2, 0}, 0.16f).SetEase(Ease::Linear).OnUpdate([&] { ++steps; });
+    Tweens::AnchorPos(rect, {100, -50}, 0.16f).SetEase(Ease::Linear);
+    Tweens::ColorTo(image, Color::blue(), 0.16f).SetEase(Ease::Linear);
+    StepFrames(4);  // halfway
+    EXPECT_NEAR(child->localPosition().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(rect->anchoredPosition().x, 50.0f, 1e-3f);
+    EXPECT_NEAR(image->color.r, 0.5f, 1e-4f);
+    EXPECT_NEAR(image->color.b, 0.5f, 1e-4f);
+    StepFrames(4);
+    EXPECT_EQ(child->localPosition(), (Vector3{0, 2, 0}));
+    EXPECT_EQ(child->position(), (Vector3{10, 2, 0}));
+    EXPECT_EQ(rect->anchoredPosition(), (Vector2{100, -50}));
+    EXPECT_EQ(image->color, Color::blue());
+    EXPECT_EQ(steps, 8);  // one call per frame the tween ran
+}
+
 }  // namespace

@@ -157,21 +157,35 @@ TEST_F(Rewarded, AShowThatFailsIsACloseWithoutReward) {
 }
 
 TEST_F(Rewarded, ALateRewardOfAnEarlierAdCannotSettleTheNextRequest) {
-    MaxSdkTesting::Script().SetFormat("rewarded", {{"reward", "afterClose"}, {"rewardDelay", 3.0}, {"showSeconds", 2}});
-    StartOn(AdSdkType::Applovin);
-    RewardLog first, second;
-    ads().PlayRewardedAd(AdCallLocation::CashMultiplier, first.Callback());
-    StepSeconds(4.0f);  // closed at 2 s, its close handled at 3.5 s
-    EXPECT_EQ(first.results, std::vector<bool>{false});
+    for (AdSdkType network : {AdSdkType::Applovin, AdSdkType::Admob}) {
+        SCOPED_TRACE(ToString(network));
+        ResetEngine();
+        auto script = [network](const nlohmann::json& behaviour) {
+            if (network == AdSdkType::Admob)
+                MobileAdsTesting::Script().SetFormat("rewarded", behaviour);
+            else
+                MaxSdkTesting::Script().SetFormat("rewarded", behaviour);
+        };
+        auto shows = [network] {
+            return network == AdSdkType::Admob ? MobileAdsTesting::ShowCount("rewarded")
+                                               : MaxSdkTesting::ShowCount("rewarded");
+        };
+        script({{"reward", "afterClose"}, {"rewardDelay", 3.0}, {"showSeconds", 2}});
+        StartOn(network);
+        RewardLog first, second;
+        ads().PlayRewardedAd(AdCallLocation::CashMultiplier, first.Callback());
+        StepSeconds(4.0f);  // closed at 2 s, its close handled by 3.5 s
+        EXPECT_EQ(first.results, std::vector<bool>{false});
 
-    MaxSdkTesting::Script().SetFormat("rewarded", {{"showSeconds", 20}, {"reward", "none"}});
-    ads().PlayRewardedAd(AdCallLocation::EarlyVehicle, second.Callback());
-    ASSERT_EQ(MaxSdkTesting::ShowCount("rewarded"), 2);
-    StepSeconds(3.0f);  // the first ad's reward arrives (5 s) and is handled (5.5 s)
-    EXPECT_TRUE(second.results.empty()) << "the first ad's reward must not grant the second request";
-    EXPECT_TRUE(ads().RewardCompleted);
-    StepSeconds(19.0f);
-    EXPECT_EQ(second.results, std::vector<bool>{false}) << "settled by its own close";
+        script({{"showSeconds", 20}, {"reward", "none"}});
+        ads().PlayRewardedAd(AdCallLocation::EarlyVehicle, second.Callback());
+        ASSERT_EQ(shows(), 2);
+        StepSeconds(3.0f);  // the first ad's reward arrives (5 s) and is handled (by 5.5 s)
+        EXPECT_TRUE(second.results.empty()) << "the first ad's reward must not grant the second request";
+        EXPECT_TRUE(ads().RewardCompleted);
+        StepSeconds(19.0f);
+        EXPECT_EQ(second.results, std::vector<bool>{false}) << "settled by its own close";
+    }
 }
 
 TEST_F(Rewarded, TheAdButtonsPauseTheirCheckAroundARequest) {

@@ -182,6 +182,27 @@ TEST_F(AdsRules, AClosedInterstitialRestartsTheGapAndSkipsTheAppOpenOfItsReturn)
     EXPECT_EQ(MobileAdsTesting::ShowCount("interstitial"), 1) << "the new gap holds the next one back";
 }
 
+TEST_F(AdsRules, AnInterstitialWhoseShowFailsEndsLikeAClose) {
+    for (AdSdkType network : {AdSdkType::Admob, AdSdkType::Applovin}) {
+        SCOPED_TRACE(ToString(network));
+        ResetEngine();
+        MobileAdsTesting::Script().SetFormat("interstitial", {{"showFails", true}});
+        MaxSdkTesting::Script().SetFormat("interstitial", {{"showFails", true}});
+        BuildAndStart([&](AdsSetting& s, MonetizationObjects&) { s.interstitialAdPriority = network; });
+        StepSeconds(17.0f);
+        ASSERT_TRUE(ads().adsGapOver);
+        int dismissed = 0;
+        ads().onInterstitialDismiss.Add("test", [&] { ++dismissed; });
+        Time::SetTimeScale(0.0f);
+        ads().PlayInterstitialAd(AdCallLocation::LevelEnd);
+        StepFrames(3);
+        EXPECT_EQ(dismissed, 1) << "the failed show is reported as a close";
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+        EXPECT_FALSE(ads().adsGapOver) << "the gap starts again";
+        EXPECT_FALSE(Application::isPaused()) << "a refused ad never left the game";
+    }
+}
+
 TEST_F(AdsRules, BlockedInterstitialsAreRecordedButNeverShown) {
     BuildAndStart([](AdsSetting& s, MonetizationObjects&) { s.blockInterstitials = true; });
     StepSeconds(17.0f);

@@ -144,9 +144,15 @@ TEST_F(Settings, RunningTheAdsLogsNoUnitIdsKeysOrDeviceIds) {
     ads().ShowAppOpen(AdCallLocation::AppUnpause);
     StepSeconds(6.0f);
     ASSERT_GT(log.Count(LogType::Log, "Admob:"), 5) << "the package log was on";
+    const AdsSetting& s = settings();
+    std::vector<std::string> units = {s.maxBanner, s.maxInterstitial, s.maxRewarded, s.maxAppOpen, s.maxMrecId};
+    for (const auto* list : {&s.bannerIds, &s.mrecIds, &s.interstitialIds, &s.rewardedIds, &s.appOpenIds})
+        units.insert(units.end(), list->begin(), list->end());
     for (const auto& e : log.entries()) {
         EXPECT_EQ(e.message.find("velkaro-test-"), std::string::npos) << e.message;
-        EXPECT_EQ(e.message.find(settings().maxSDKKey), std::string::npos) << e.message;
+        EXPECT_EQ(e.message.find(s.maxSDKKey), std::string::npos) << e.message;
+        for (const std::string& unit : units)
+            if (!unit.empty()) EXPECT_EQ(e.message.find(unit), std::string::npos) << e.message;
     }
 }
 

@@ -156,6 +156,30 @@ TEST_F(AudioAds, ALaterRaceStartWaitsBeforeTheFirstAd) {
     EXPECT_FLOAT_EQ(audio().adGapTimer, 1.5f) << "every race start sets the timer to 1.5 s";
 }
 
+TEST_F(AudioAds, ARaceSceneBuiltAgainIsTakenAtTheNextRaceStart) {
+    StartWith(true);
+    StartRace();
+    StepSeconds(1.0f);
+    ASSERT_TRUE(AudioAdsTesting::playing());
+    Object::Destroy(level->gameObject());
+    Object::Destroy(ui->gameObject());
+    StepFrames(1);
+    EXPECT_FALSE(audio().levelManager) << "the gone level flow is not held on to";
+    StepSeconds(10.0f);  // the ad ends while no race scene is there
+    EXPECT_FALSE(AudioAdsTesting::playing());
+    EXPECT_FLOAT_EQ(Gain("SoundFx"), 1.0f);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+
+    {
+        BuildScope scope;
+        level = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    }
+    StartRace();
+    EXPECT_TRUE(audio().levelManager.Get() == level);
+    StepSeconds(4.1f);
+    EXPECT_EQ(AudioAdsTesting::requests(), 2) << "the new race's gap runs and its re-check asks again";
+}
+
 TEST_F(AudioAds, OnlyTheSwitchedOnChannelsAreLowered) {
     Prefs::SetSoundsToggle(false);
     mixer->SetFloat("SoundFx", 0.0f);

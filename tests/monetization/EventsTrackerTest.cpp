@@ -84,6 +84,13 @@ TEST_F(Tracker, RoutesEachEventByBackEndAndReadiness) {
         if (c.bits == 0) {
             EXPECT_EQ(log.Count(LogType::Log, "EventLogged"), 0) << "nothing sent, nothing logged";
         }
+        // The progression event goes by the same switches.
+        tracker().TrackLevelProgression(EventsTracker::ProgressionType::Completed, 4, 6, "main");
+        int byteBrewProgressions = 0;
+        for (auto& r : sdk::RecordFile::ReadAll(sdk::bytebrew::ByteBrew::RecordFileName()))
+            if (r.value("kind", "") == "progression") ++byteBrewProgressions;
+        EXPECT_EQ(byteBrewProgressions, c.byteBrew);
+        EXPECT_EQ(Count(sdk::firebase::FirebaseAnalytics::RecordFileName(), "levelProgression"), c.firebase);
     }
     EXPECT_TRUE(log.Contains(LogType::Log,
                              "EventsTracker: EventLogged(GoogleAnalytics):LowMemoryDetected with properties: "

@@ -97,6 +97,26 @@ TEST_F(StandIns, AnAdmobAdLoadsAfterItsLatencyAndIsUsedUpByItsShow) {
     EXPECT_EQ(failed, 1) << "an ad shows once";
 }
 
+TEST_F(StandIns, ABannerEarnsItsImpressionOnlyIfStillOnScreenAfterTheLoad) {
+    sdk::admob::MobileAdsTesting::Script().SetDefault({{"loadLatency", 0.5}, {"valueMicros", 1000}});
+    for (bool hideAtLoad : {false, true}) {
+        SCOPED_TRACE(hideAtLoad ? "hidden when loaded" : "left on screen");
+        auto view = std::make_shared<sdk::admob::BannerView>("b", sdk::admob::AdSize::MediumRectangle(),
+                                                             sdk::admob::AdPosition::Bottom);
+        bool loaded = false;
+        int paid = 0;
+        view->OnBannerAdLoaded.Add("t", [&] { loaded = true; });
+        view->OnAdPaid.Add("t", [&](const sdk::admob::AdValue&) { ++paid; });
+        view->LoadAd({});
+        while (!loaded)
+            StepFrames(1);
+        if (hideAtLoad) view->Hide();  // the game handles the load on the main thread
+        StepFrames(3);
+        EXPECT_EQ(paid, hideAtLoad ? 0 : 1);
+        view->Destroy();
+    }
+}
+
 TEST_F(StandIns, MaxKeepsOneAdPerUnitAndFailsAShowWithoutOne) {
     sdk::applovin::MaxSdk::SetSdkKey("key");
     sdk::applovin::MaxSdk::InitializeSdk();

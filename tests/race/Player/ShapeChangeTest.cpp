@@ -224,6 +224,21 @@ TEST_F(ShapeChange, ThePlayersChangeKeepsItsLaneTiltsBackSmoothlyAndRampsOnItsOw
     EXPECT_NEAR(Quaternion::Angle(p->transform()->rotation(), Quaternion::identity()), 0.0f, 0.5f);
 }
 
+// An obstacle's push-back is a tween on the racer; straightening the player after a
+// change of shape must not stop it.
+TEST_F(ShapeChange, ThePlayersStraighteningLeavesAnObstaclesPushBackRunning) {
+    VehicleController* p = Racer(true, {VehicleType::Human, VehicleType::Car, VehicleType::Drill});
+    Settle(p, VehicleType::Human, ObstacleType::Road);
+    StepFrames(1);
+    int pushed = 0;
+    Tweens::MoveZ(p->transform(), Z(p) - 1.0f, 0.3f).OnComplete([&] { ++pushed; });
+    p->UpdateVehicle(VehicleType::Car);
+    p->UpdateVehicle(VehicleType::Drill);  // a second change restarts only the straightening
+    StepSeconds(0.6f);
+    EXPECT_EQ(pushed, 1);
+    EXPECT_FALSE(Tweens::IsTweening(p->transform()));
+}
+
 TEST_F(ShapeChange, PowerUpEffectsFollowThePlayersShapeOnly) {
     VehicleController* p = Racer(true);
     Settle(p, VehicleType::Human, ObstacleType::Road);
