@@ -1,15 +1,21 @@
 #pragma once
-// Runs the game without a window on the virtual clock and reports what happened.
+// Runs the game without a window on the virtual clock and reports what happened: the race
+// scene stepped idle at its start, or, with autoplay, race levels played one after the
+// other as a player would, each ending in the next level's build.
 
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
+#include "app/RaceAutoplay.h"
 
 struct SessionReport {
     int frames = 0;
     float gameSeconds = 0.0f;
     int objects = 0;
-    std::string summary;
+    std::vector<LevelOutcome> levels;  // autoplay only
+    int savedLevel = 0;                // the saved level count when the session ended
+    std::string summary;               // one line per level played, then the session line
 };
 
 SessionReport RunHeadlessSession(const AppOptions& options);

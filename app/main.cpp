@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
         std::printf("%s", AppUsage().c_str());
         return 0;
     }
+    if (!options.headless)
+        std::fprintf(stderr, "velkaro: this build has no window front end; running headless\n");
     SessionReport report = RunHeadlessSession(options);
     std::printf("%s\n", report.summary.c_str());
     return 0;

@@ -121,15 +121,20 @@ void BuildHud(UIManager& ui, GameplayPanelHandler& hud, Transform* panel) {
     }
 }
 
-// A trigger across the track at the finish line, which completes the level.
+// The finish line's trigger completes the level: the template's "FinishLine" when it has
+// one, else a trigger made at Final_Point.
 void AddFinishLine(GameObject* section) {
-    Transform* line = section->transform()->Find("Final_Point");
-    GameObject* go = GameObject::Create("FinishLine", section->transform());
-    go->transform()->SetLocalPosition((line ? line->localPosition() : Vector3{0, 0, TrackSections::kFinishLineZ}) +
-                                      Vector3{0.0f, 2.0f, 0.0f});
-    auto* box = go->AddComponent<BoxCollider>();
-    box->SetSize({TrackSections::kWidth, 4.0f, 1.0f});
-    box->SetIsTrigger(true);
+    Transform* existing = section->transform()->Find("FinishLine");
+    GameObject* go = existing ? existing->gameObject() : nullptr;
+    if (!go || !go->GetComponent<BoxCollider>()) {
+        Transform* line = section->transform()->Find("Final_Point");
+        go = GameObject::Create("FinishLine", section->transform());
+        go->transform()->SetLocalPosition((line ? line->localPosition() : Vector3{0, 0, TrackSections::kFinishLineZ}) +
+                                          Vector3{0.0f, TrackSections::kFinishHeight * 0.5f, 0.0f});
+        auto* box = go->AddComponent<BoxCollider>();
+        box->SetSize({TrackSections::kWidth, TrackSections::kFinishHeight, 1.0f});
+        box->SetIsTrigger(true);
+    }
     go->AddComponent<FinishPointHandler>();
 }
 

@@ -53,6 +53,7 @@ const std::array<ShapeArt, kVehicleTypeCount> kArts = {{
 
 constexpr float kSphereCastHeight = 0.9f;
 constexpr float kDownRayHeight = 1.0f;
+constexpr float kGliderPointAhead = 3.0f;
 
 GameObject* Child(const std::string& name, Transform* parent, Vector3 local = {}) {
     GameObject* go = GameObject::Create(name, parent);
@@ -147,7 +148,14 @@ GameObject* Build(const Settings& settings, Transform* parent) {
         }
         GameObject* cast = Child("SphereCastPoint", art->transform(), {0.0f, kSphereCastHeight, NoseOf(v)});
         auto* point = cast->AddComponent<SphereCastPoint>();
-        point->playerPoint = Child("PlayerPoint", cast->transform(), {0.0f, -kSphereCastHeight, 0.0f})->transform();
+        // The glider halts 3 units short of what its front cast meets (the entrance marker
+        // just inside a blocking section), and a blocking section counts as in front only
+        // within a unit of its stopping point. Its player point is where it halts, 3 units
+        // ahead of the cast point, so a glider that arrives on the ground changes shape
+        // there instead of creeping towards the marker for ever.
+        const float pointAhead = static_cast<VehicleType>(v) == VehicleType::Glider ? kGliderPointAhead : 0.0f;
+        point->playerPoint =
+            Child("PlayerPoint", cast->transform(), {0.0f, -kSphereCastHeight, pointAhead})->transform();
         art->SetActive(false);
         racer->vehicleArts.push_back(art);
     }

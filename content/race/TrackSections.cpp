@@ -336,10 +336,12 @@ struct Builder {
 
     void Finish(float length) {
         // The line at Final_Point (where the level flow's finish handler goes) and, past
-        // it, the zone where racers stop.
-        Trigger("FinishLine", {0.0f, 2.0f, kFinishLineZ}, {kWidth, 4.0f, 0.4f});
-        Trigger("FinishTrigger", {0.0f, 2.0f, (kFinishLineZ + 2.0f + length) * 0.5f},
-                {kWidth, 4.0f, length - kFinishLineZ - 2.0f})
+        // it, the zone where racers stop. Both reach up to where a helicopter cruises
+        // (it keeps its height once the ground is 15 units below, and more after a
+        // drop), so a flying racer crosses the line too.
+        Trigger("FinishLine", {0.0f, kFinishHeight * 0.5f, kFinishLineZ}, {kWidth, kFinishHeight, 0.4f});
+        Trigger("FinishTrigger", {0.0f, kFinishHeight * 0.5f, (kFinishLineZ + 2.0f + length) * 0.5f},
+                {kWidth, kFinishHeight, length - kFinishLineZ - 2.0f})
             ->AddComponent<FinishTrigger>();
     }
 };

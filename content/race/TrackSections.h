@@ -48,6 +48,8 @@ bool CanComeFirst(ObstacleType kind);
 // ("Final_Point") lies on the finish section, from the section's start.
 inline constexpr float kPlayerStartZ = 4.0f;
 inline constexpr float kFinishLineZ = 10.0f;
+// How high the finish triggers reach above the finish section's ground.
+inline constexpr float kFinishHeight = 120.0f;
 
 // The section template of a kind, named as the kind; its copy is the section built at
 // the origin (the generator places it).

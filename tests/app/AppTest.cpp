@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessSession.h"
+#include "foundation/AddOns/Prefs.h"
 #include "tests/support/SceneFixture.h"
 
 TEST(AppOptions, ParseTheCommandLine) {
@@ -36,4 +37,53 @@ TEST_F(HeadlessApp, RunsTheRequestedFramesAndReportsThem) {
     EXPECT_EQ(r.frames, 30);
     EXPECT_NEAR(r.gameSeconds, 0.5f, 1e-3f);
     EXPECT_NE(r.summary.find("30 frames"), std::string::npos);
+}
+
+TEST_F(HeadlessApp, AutoplayPlaysRaceLevelsAndAdvancesTheSavedLevel) {
+    TempDir data;
+    AppOptions o;
+    o.headless = true;
+    o.autoplay = true;
+    o.levels = 2;
+    o.dataDir = data.path();
+    SessionReport r = RunHeadlessSession(o);
+
+    ASSERT_EQ(r.levels.size(), 2u);
+    // A fresh install starts at level 1; the next build plays the next level of the set.
+    EXPECT_EQ(r.levels[0].levelNumber, 1);
+    EXPECT_EQ(r.levels[0].levelIndex, 1);
+    EXPECT_EQ(r.levels[1].levelNumber, 2);
+    EXPECT_EQ(r.levels[1].levelIndex, 2);
+    for (const LevelOutcome& level : r.levels) {
+        SCOPED_TRACE(level.Describe());
+        EXPECT_TRUE(level.allFinished());
+        EXPECT_GE(level.place, 1);
+        EXPECT_LE(level.place, 4);
+        EXPECT_EQ(level.racers[0].name, "Player");
+        EXPECT_NE(r.summary.find(level.Describe()), std::string::npos);
+    }
+    EXPECT_NE(r.summary.find("level 1 (set index 1): 1. "), std::string::npos) << r.summary;
+    EXPECT_NE(r.summary.find("level 2 (set index 2): 1. "), std::string::npos) << r.summary;
+    EXPECT_NE(r.summary.find("2 levels played, saved level 3"), std::string::npos) << r.summary;
+    EXPECT_EQ(r.savedLevel, 3);
+
+    // Saved on disk: a new run of the game reads the advanced level.
+    EngineOptions next;
+    next.dataDir = data.path();
+    Engine::ResetForTests(next);
+    EXPECT_EQ(AddOns::Prefs::UserLev(), 3);
+    EXPECT_EQ(AddOns::Prefs::PreviousLevelIndexCompleted(), 2);
+}
+
+TEST(RaceAutoplayOutcome, DescribesThePlacesInFinishingOrder) {
+    LevelOutcome o;
+    o.levelNumber = 4;
+    o.levelIndex = 4;
+    o.place = 2;
+    o.racers = {RacerFinish{"Player", true, 17.5f}, RacerFinish{"AI_1", true, 16.25f},
+                RacerFinish{"AI_2", false, 0.0f}, RacerFinish{"AI_3", true, 18.0f}};
+    EXPECT_FALSE(o.allFinished());
+    EXPECT_EQ(o.Describe(),
+              "level 4 (set index 4): 1. AI_1 16.25 s, 2. Player 17.50 s, 3. AI_3 18.00 s, 4. AI_2 did not finish; "
+              "player's place 2");
 }
