@@ -12,15 +12,13 @@ bool ParseNumber(const std::string& s, T& out) {
 
 std::string AppUsage() {
     return "usage: velkaro [options]\n"
-           "  --headless          run without a window (the default when there is no display)\n"
-           "  --window            open a window even when no display is detected\n"
+           "  --headless          run without a window (this build has no window front end)\n"
            "  --autoplay          play race levels the way a player would\n"
            "  --levels N          levels to play in autoplay (default 3)\n"
            "  --frames N          stop after N frames\n"
            "  --seed S            seed of the random generator (default 1)\n"
            "  --data-dir DIR      persistent data folder (default: the user's data directory)\n"
            "  --content-dir DIR   folder of the data assets\n"
-           "  --screenshot FILE   save the first rendered frame as a PNG and stop\n"
            "  --help              this text\n";
 }
 
@@ -34,22 +32,24 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--window") o.forceWindow = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--help" || a == "-h") o.help = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
         else if (a == "--levels") {
-            if (!value(v) || !ParseNumber(v, o.levels) || o.levels < 0) return {std::nullopt, "--levels needs a number"};
+            if (!value(v) || !ParseNumber(v, o.levels) || o.levels < 0)
+                return {std::nullopt, "--levels needs a number"};
         } else if (a == "--frames") {
-            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return {std::nullopt, "--frames needs a number"};
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0)
+                return {std::nullopt, "--frames needs a number"};
         } else if (a == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return {std::nullopt, "--seed needs a number"};
         } else if (a == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
         } else if (a == "--content-dir") {
             if (!value(o.contentDir) || o.contentDir.empty()) return {std::nullopt, "--content-dir needs a folder"};
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot) || o.screenshot.empty()) return {std::nullopt, "--screenshot needs a file"};
         } else {
             return {std::nullopt, "unknown option " + a};
         }

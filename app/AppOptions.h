@@ -9,13 +9,11 @@
 struct AppOptions {
     bool headless = false;
     bool autoplay = false;
-    bool forceWindow = false;
     int levels = 3;
     int frames = 0;  // 0: until the session ends
     uint64_t seed = 1;
     std::string dataDir;
     std::string contentDir;
-    std::string screenshot;
     bool help = false;
 };
 

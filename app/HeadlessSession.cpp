@@ -48,14 +48,14 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
             r.summary += outcome.Describe() + "\n";
             r.levels.push_back(outcome);
             // The next level is built as the game builds it after a level: the race scene anew.
-            if (outcome.racers[0].finished && level + 1 < options.levels)
-                LoadRace();
+            if (outcome.racers[0].finished && level + 1 < options.levels) LoadRace();
             if (!outcome.racers[0].finished) break;
         }
     } else {
         SceneManager::LoadSceneImmediately(RaceScene::kSceneIndex);
         int frames = options.frames > 0 ? options.frames : 120;
-        for (int i = 0; i < frames && !Application::quitRequested(); ++i) Engine::StepFrame(kFrameTime);
+        for (int i = 0; i < frames && !Application::quitRequested(); ++i)
+            Engine::StepFrame(kFrameTime);
     }
     r.savedLevel = AddOns::Prefs::UserLev();
     Engine::Shutdown();
@@ -66,6 +66,7 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
     r.summary += text::Format("headless session: scene '{0}', {1} objects, {2} frames, {3:F2} s of game time",
                               SceneManager::GetActiveScene().name, r.objects, r.frames, r.gameSeconds);
     if (options.autoplay)
-        r.summary += text::Format(", {0} levels played, saved level {1}", static_cast<int>(r.levels.size()), r.savedLevel);
+        r.summary +=
+            text::Format(", {0} levels played, saved level {1}", static_cast<int>(r.levels.size()), r.savedLevel);
     return r;
 }

@@ -17,7 +17,8 @@ bool LevelOutcome::allFinished() const {
 
 std::string LevelOutcome::Describe() const {
     std::vector<const RacerFinish*> order;
-    for (const RacerFinish& r : racers) order.push_back(&r);
+    for (const RacerFinish& r : racers)
+        order.push_back(&r);
     std::stable_sort(order.begin(), order.end(), [](const RacerFinish* a, const RacerFinish* b) {
         if (a->finished != b->finished) return a->finished;
         return a->finished && a->seconds < b->seconds;

@@ -15,9 +15,9 @@ struct RacerFinish {
 };
 
 struct LevelOutcome {
-    int levelNumber = 0;  // the level the player is shown (the saved level count)
-    int levelIndex = -1;  // the level's place in the level set
-    int place = 0;        // the player's place at the finish, 1 to 4; 0 when not finished
+    int levelNumber = 0;                // the level the player is shown (the saved level count)
+    int levelIndex = -1;                // the level's place in the level set
+    int place = 0;                      // the player's place at the finish, 1 to 4; 0 when not finished
     std::array<RacerFinish, 4> racers;  // the player first, then the computer racers
     int frames = 0;
     int presses = 0;

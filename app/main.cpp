@@ -1,4 +1,4 @@
-// Velkaro: a window when there is a display, a headless session otherwise.
+// Velkaro: a headless session (this build has no window front end yet).
 
 #include <cstdio>
 #include <string>
@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
         std::printf("%s", AppUsage().c_str());
         return 0;
     }
-    if (!options.headless)
-        std::fprintf(stderr, "velkaro: this build has no window front end; running headless\n");
+    if (!options.headless) std::fprintf(stderr, "velkaro: this build has no window front end; running headless\n");
     SessionReport report = RunHeadlessSession(options);
     std::printf("%s\n", report.summary.c_str());
     return 0;

@@ -6,8 +6,8 @@
 #include "tests/support/SceneFixture.h"
 
 TEST(AppOptions, ParseTheCommandLine) {
-    ParseResult r = ParseAppOptions({"--headless", "--autoplay", "--levels", "5", "--frames", "90", "--seed", "42",
-                                     "--data-dir", "/tmp/v", "--screenshot", "shot.png"});
+    ParseResult r = ParseAppOptions(
+        {"--headless", "--autoplay", "--levels", "5", "--frames", "90", "--seed", "42", "--data-dir", "/tmp/v"});
     ASSERT_TRUE(r.options);
     EXPECT_TRUE(r.options->headless);
     EXPECT_TRUE(r.options->autoplay);
@@ -15,11 +15,14 @@ TEST(AppOptions, ParseTheCommandLine) {
     EXPECT_EQ(r.options->frames, 90);
     EXPECT_EQ(r.options->seed, 42u);
     EXPECT_EQ(r.options->dataDir, "/tmp/v");
-    EXPECT_EQ(r.options->screenshot, "shot.png");
-    struct Bad { std::vector<std::string> args; const char* error; };
-    for (const Bad& b : {Bad{{"--levels"}, "--levels needs a number"}, Bad{{"--levels", "x"}, "--levels needs a number"},
-                         Bad{{"--frames", "-3"}, "--frames needs a number"}, Bad{{"--data-dir", ""}, "--data-dir needs a folder"},
-                         Bad{{"--fly"}, "unknown option --fly"}}) {
+    struct Bad {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    for (const Bad& b :
+         {Bad{{"--levels"}, "--levels needs a number"}, Bad{{"--levels", "x"}, "--levels needs a number"},
+          Bad{{"--frames", "-3"}, "--frames needs a number"}, Bad{{"--data-dir", ""}, "--data-dir needs a folder"},
+          Bad{{"--fly"}, "unknown option --fly"}, Bad{{"--window"}, "unknown option --window"}}) {
         ParseResult bad = ParseAppOptions(b.args);
         EXPECT_FALSE(bad.options);
         EXPECT_EQ(bad.error, b.error);
@@ -80,8 +83,8 @@ TEST(RaceAutoplayOutcome, DescribesThePlacesInFinishingOrder) {
     o.levelNumber = 4;
     o.levelIndex = 4;
     o.place = 2;
-    o.racers = {RacerFinish{"Player", true, 17.5f}, RacerFinish{"AI_1", true, 16.25f},
-                RacerFinish{"AI_2", false, 0.0f}, RacerFinish{"AI_3", true, 18.0f}};
+    o.racers = {RacerFinish{"Player", true, 17.5f}, RacerFinish{"AI_1", true, 16.25f}, RacerFinish{"AI_2", false, 0.0f},
+                RacerFinish{"AI_3", true, 18.0f}};
     EXPECT_FALSE(o.allFinished());
     EXPECT_EQ(o.Describe(),
               "level 4 (set index 4): 1. AI_1 16.25 s, 2. Player 17.50 s, 3. AI_3 18.00 s, 4. AI_2 did not finish; "

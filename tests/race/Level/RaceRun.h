@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "app/RaceAutoplay.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
 #include "race/Level/LevelGeneratorManager.h"
@@ -23,19 +24,12 @@ struct RaceResult {
     float seconds = 0.0f;
     int presses = 0;
     bool allFinished() const {
-        return playerFinished && std::all_of(computersFinished.begin(), computersFinished.end(), [](bool b) { return b; });
+        return playerFinished &&
+               std::all_of(computersFinished.begin(), computersFinished.end(), [](bool b) { return b; });
     }
 };
 
-// Presses the recommended vehicle's button whenever the player's shape differs from it.
-inline bool PressRecommended(RaceScene::Scene& s) {
-    VehicleController* player = s.racers.player;
-    const auto& offered = s.generator->availableVehicles;
-    auto it = std::find(offered.begin(), offered.end(), player->_recommendedVehicle);
-    if (it == offered.end() || player->currentVehicleType == *it) return false;
-    s.hud->UpdateVehicle(static_cast<int>(it - offered.begin()));
-    return true;
-}
+using RaceAutoplay::PressRecommended;
 
 // Steps fixed frames of dt until every racer has finished or the time limit is reached.
 inline RaceResult RunLevel(RaceScene::Scene& s, float limitSeconds, float dt = 0.02f) {
