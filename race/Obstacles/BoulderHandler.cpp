@@ -126,9 +126,15 @@ void BoulderHandler::PickUp(VehicleController* racer) {
 
 void BoulderHandler::VehicleUpdated(VehicleController* racer) {
     if (racer->currentVehicleType == VehicleType::Bulldozer) return;
-    if (_carrier.Get() == racer) Release();
-    // Only the racer that changed is pushed back, once; a new touch subscribes it again.
-    Unsubscribe(racer);
+    if (_carrier.Get() == racer) {
+        // The boulder falls off the blade and lies free somewhere else: the racers that
+        // touched it where it was are no longer held up by it. A new touch subscribes again.
+        Release();
+        UnsubscribeAll();
+    } else {
+        // Only the racer that changed is pushed back, once; a new touch subscribes it again.
+        Unsubscribe(racer);
+    }
     ObstacleRacers::PushBackTo(*racer, racer->transform()->position().z - kPushBack, kPushBackTime);
 }
 

@@ -1,5 +1,6 @@
 #include "race/Obstacles/ObstacleDestroyer.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "foundation/HapticsManager.h"
 #include "foundation/SoundEffects/SoundManager.h"
@@ -45,6 +46,12 @@ void ObstacleDestroyer::LevelComplete() {
 
 DestroyEffect::DestroyEffect() {
     RegisterInvokable("SwitchOffColliders", [this] { SwitchOffColliders(); });
+}
+
+void DestroyEffect::Awake() {
+    if (!fracturedArt.empty()) return;
+    for (Rigidbody* piece : gameObject()->GetComponentsInChildren<Rigidbody>(true))
+        fracturedArt.push_back(piece);
 }
 
 void DestroyEffect::Start() {

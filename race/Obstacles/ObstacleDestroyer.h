@@ -49,6 +49,8 @@ public:
     DestroyEffect();
 
 protected:
+    // Takes the rigid bodies of the children when no pieces were set.
+    void Awake() override;
     void Start() override;
 
 private:

@@ -19,7 +19,9 @@ void RollerRoadHandler::OnCollisionStay(const Collision& collision) {
         Apply();
         return;
     }
-    _ease.Kill();
+    // One ease at a time: restarted on every frame of contact, it would begin anew each
+    // frame and the road would hardly flatten under a roller that stays on it.
+    if (_ease.IsActive() || shapeBlending >= 100.0f) return;
     _ease = Tweens::Value(shapeBlending, 100.0f, kEaseTime, [this](float v) {
                 shapeBlending = Mathf::Clamp(v, 0.0f, 100.0f);
                 Apply();

@@ -12,6 +12,8 @@
 #include "content/race/TrackSections.h"
 #include "engine/Engine.h"
 #include "foundation/GameManager.h"
+#include "foundation/HapticsManager.h"
+#include "foundation/SoundEffects/SoundManager.h"
 #include "race/Player/AIManager.h"
 #include "race/Player/VehicleAnimationController.h"
 #include "race/Player/VehicleController.h"
@@ -60,6 +62,28 @@ protected:
         r->transform()->SetPosition({p.x, s.y + y, s.z + z});
         if (r->rigidbody) r->rigidbody->SetVelocity({});
     }
+
+    // The racers enter the section and take its speeds; then a test holds or drives them.
+    void Settle() {
+        for (VehicleController* r : racers)
+            PlaceAt(r, 0.5f);
+        StepFrames(3);
+    }
+
+    // Stops the racer where it is: no speed and none to ramp up to.
+    static void Hold(VehicleController* r) { r->_currentSpeed = r->_targetSpeed = r->_previousSpeed = 0.0f; }
+
+    // How often the sound service has started the effect, and whether it plays now.
+    static AudioSource* EffectSource(SoundType type) {
+        for (const SoundData& row : SoundManager::Instance->soundDatas)
+            if (row.soundType == type) return row.audioSource.Get();
+        return nullptr;
+    }
+    static int Plays(SoundType type) { return EffectSource(type)->playCount(); }
+    static bool Playing(SoundType type) { return EffectSource(type)->isPlaying(); }
+
+    // The vibration pause after a short vibration: true while none has played lately.
+    static bool CanVibrate() { return HapticsManager::inst->hapticsDelayed(); }
 
     float LocalZ(VehicleController* r) const { return r->transform()->position().z - sectionRoot->position().z; }
 

@@ -4,6 +4,14 @@
 
 #include "content/race/TrackSections.h"
 #include "engine/Engine.h"
+#include "race/Obstacles/BalloonHandler.h"
+#include "race/Obstacles/BoulderHandler.h"
+#include "race/Obstacles/CameraFollower.h"
+#include "race/Obstacles/FireHandlers.h"
+#include "race/Obstacles/ObstacleDestroyer.h"
+#include "race/Obstacles/RollerRoadHandler.h"
+#include "race/Obstacles/SmashedCarHandler.h"
+#include "race/Obstacles/TrackTriggers.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -36,6 +44,76 @@ TEST_F(SectionTemplates, EveryKindIsRegisteredUnderItsNameWithItsPoints) {
         EXPECT_EQ(section->transform()->Find("Player_Start_Position") != nullptr, TrackSections::CanComeFirst(kind));
         EXPECT_EQ(section->transform()->Find("Final_Point") != nullptr, kind == ObstacleType::FinishPoint);
     }
+}
+
+template <class T>
+int CountIn(GameObject* section) {
+    return static_cast<int>(section->GetComponentsInChildren<T>(true).size());
+}
+
+// Each kind carries the obstacle handlers its obstacle calls for, and no other.
+TEST_F(SectionTemplates, EachKindCarriesItsObstacleHandlers) {
+    struct Handlers {
+        int boulders = 0, dropZones = 0, balloons = 0, walls = 0, climbWalls = 0, roughRoads = 0, wrecks = 0,
+            fireRoads = 0, flames = 0, finishes = 0;
+        bool operator==(const Handlers&) const = default;
+    };
+    auto expected = [](ObstacleType kind) {
+        Handlers h;
+        switch (kind) {
+            case ObstacleType::Boulder:
+                h.boulders = h.dropZones = 1;
+                break;
+            case ObstacleType::Balloon:
+                h.balloons = 4;
+                break;
+            case ObstacleType::StoneWall:
+            case ObstacleType::BridgeStoneWall:
+            case ObstacleType::WoodBox:
+            case ObstacleType::BridgeWoodBox:
+                h.walls = 1;
+                break;
+            case ObstacleType::RockClimbingWall:
+                h.climbWalls = 1;
+                break;
+            case ObstacleType::RollerRoad:
+                h.roughRoads = 1;
+                break;
+            case ObstacleType::SmashedVehiclesRoad:
+                h.wrecks = 8;
+                break;
+            case ObstacleType::FireRoad:
+                h.fireRoads = h.flames = 1;
+                break;
+            case ObstacleType::FinishPoint:
+                h.finishes = 1;
+                break;
+            default:
+                break;
+        }
+        return h;
+    };
+    for (int k = 0; k < kObstacleTypeCount; ++k) {
+        auto kind = static_cast<ObstacleType>(k);
+        SCOPED_TRACE(ToString(kind));
+        GameObject* s = TrackSections::Build(kind, {}).section;
+        Handlers found{CountIn<BoulderHandler>(s),    CountIn<BoulderDropTrigger>(s), CountIn<BalloonHandler>(s),
+                       CountIn<ObstacleDestroyer>(s), CountIn<CameraFollower>(s),     CountIn<RollerRoadHandler>(s),
+                       CountIn<SmashedCarHandler>(s), CountIn<FireRoadHandler>(s),    CountIn<FireParticleHandler>(s),
+                       CountIn<FinishTrigger>(s)};
+        EXPECT_TRUE(found == expected(kind));
+        // Every section has its catch zone below it.
+        auto* zone = s->GetComponentInChildren<FallbackHelper>(true);
+        ASSERT_NE(zone, nullptr);
+        EXPECT_LT(zone->transform()->position().y, -10.0f);
+        Object::Destroy(s);
+    }
+    // The last row of wrecked cars ends the crushing sound.
+    GameObject* wrecks = TrackSections::Build(ObstacleType::SmashedVehiclesRoad, {}).section;
+    int last = 0;
+    for (SmashedCarHandler* car : wrecks->GetComponentsInChildren<SmashedCarHandler>(true))
+        last += car->_isLast;
+    EXPECT_EQ(last, 4);
 }
 
 }  // namespace
