@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "content/audio/SoundService.h"
+#include "content/race/RaceHud.h"
 #include "content/race/RaceLayers.h"
 #include "content/race/TrackSections.h"
 #include "content/race/VehicleAssets.h"
@@ -26,49 +28,6 @@
 
 namespace RaceSandbox {
 
-namespace {
-GameObject* UiChild(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::CreateUI(name, parent);
-    auto* rect = static_cast<RectTransform*>(go->transform());
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return go;
-}
-
-void BuildHud(UIManager& ui, GameplayPanelHandler& hud, Transform* canvas) {
-    hud.selectedIcon = "ButtonSelected";
-    hud.unSelectedIcon = "ButtonUnselected";
-    for (int i = 0; i < 3; ++i) {
-        GameObject* button = UiChild("VehicleButton" + std::to_string(i + 1), canvas,
-                                     {-300.0f + 300.0f * static_cast<float>(i), -800.0f}, {240, 240});
-        button->AddComponent<Button>();
-        SelectionButton b;
-        b.mainButton = button;
-        b.mainButtonIcon = button->AddComponent<Image>();
-        b.mainButtonIcon->sprite = hud.unSelectedIcon;
-        b.buttonIcon = UiChild("Icon", button->transform(), {}, {180, 180})->AddComponent<Image>();
-        GameObject* hand = UiChild("TutorialHand", button->transform(), {60, -60}, {120, 120});
-        hand->AddComponent<Image>()->sprite = "TutorialHand";
-        hand->SetActive(false);
-        b.tutorialHand = hand;
-        hud.selectionButtons.push_back(b);
-    }
-    GameObject* bar = UiChild("ProgressBar", canvas, {0, 850}, {480, 40});
-    hud.playerCharacterIcon = static_cast<RectTransform*>(UiChild("PlayerIcon", bar->transform(), {-220, 0}, {48, 48})->transform());
-    for (int i = 0; i < 3; ++i)
-        hud.aiCharacterIcons.push_back(
-            static_cast<RectTransform*>(UiChild("AiIcon" + std::to_string(i + 1), bar->transform(), {-220, -30}, {40, 40})->transform()));
-    for (bool hover : {true, false}) {
-        GameObject* timer = UiChild(hover ? "HoverBoardTimer" : "SleighTimer", canvas, {420, 0}, {120, 120});
-        auto* fill = UiChild("Fill", timer->transform(), {}, {120, 120})->AddComponent<Image>();
-        fill->type = Image::Type::Filled;
-        timer->SetActive(false);
-        (hover ? ui.hoverBoardTimerParent : ui.sleighTimerParent) = timer;
-        (hover ? ui.hoverBoardFillImage : ui.sleighFillImage) = fill;
-    }
-}
-}  // namespace
-
 std::vector<VehicleController*> Scene::all() const {
     std::vector<VehicleController*> out{racers.player};
     out.insert(out.end(), racers.computers.begin(), racers.computers.end());
@@ -88,19 +47,7 @@ Scene Build(const Options& options) {
         s.camera = cam->AddComponent<CameraController>();
 
         // The services kept across scenes; the racer's effects go through them.
-        GameObject* sound = GameObject::Create("SoundManager");
-        auto* sounds = sound->AddComponent<SoundManager>();
-        sounds->shiftingToVehicleAudioSource = GameObject::Create("Shifting", sound->transform())->AddComponent<AudioSource>();
-        sounds->vehicleRunningAudioSource = GameObject::Create("Running", sound->transform())->AddComponent<AudioSource>();
-        for (int t = 0; t <= static_cast<int>(SoundType::CashCollection); ++t) {
-            auto type = static_cast<SoundType>(t);
-            sounds->soundDatas.push_back({type, GameObject::Create(ToString(type), sound->transform())->AddComponent<AudioSource>()});
-        }
-        for (int v = 0; v < kVehicleTypeCount; ++v) {
-            VehicleSoundData row;
-            row.vehicleType = static_cast<VehicleType>(v);
-            sounds->vehicleSoundDatas.push_back(row);
-        }
+        content::BuildSoundManager();
         GameObject::Create("HapticsManager")->AddComponent<HapticsManager>();
 
         s.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
@@ -115,7 +62,8 @@ Scene Build(const Options& options) {
             return t;
         };
         s.levelManager->playerStartingPoint = point("PlayerStart", kLanes[0]);
-        for (int i = 1; i < 4; ++i) s.levelManager->aiStartingPoint.push_back(point("AiStart" + std::to_string(i), kLanes[i]));
+        for (int i = 1; i < 4; ++i)
+            s.levelManager->aiStartingPoint.push_back(point("AiStart" + std::to_string(i), kLanes[i]));
 
         GameObject* canvas = GameObject::CreateUI("Canvas");
         canvas->AddComponent<Canvas>();
@@ -123,11 +71,11 @@ Scene Build(const Options& options) {
         GameObject* panel = GameObject::CreateUI("GameplayPanel", canvas->transform());
         s.hud = panel->AddComponent<GameplayPanelHandler>();
         s.uiManager->gameplayPanelHandler = s.hud;
-        BuildHud(*s.uiManager, *s.hud, panel->transform());
+        RaceHud::BuildVehicleHud(*s.uiManager, *s.hud, panel->transform());
 
-        s.racers = RacerTemplate::BuildRacers({kLanes[0], 0.0f, kStartZ},
-                                              {Vector3{kLanes[1], 0.0f, kStartZ}, Vector3{kLanes[2], 0.0f, kStartZ},
-                                               Vector3{kLanes[3], 0.0f, kStartZ}});
+        s.racers = RacerTemplate::BuildRacers(
+            {kLanes[0], 0.0f, kStartZ},
+            {Vector3{kLanes[1], 0.0f, kStartZ}, Vector3{kLanes[2], 0.0f, kStartZ}, Vector3{kLanes[3], 0.0f, kStartZ}});
 
         s.generator = GameObject::Create("LevelGenerator")->AddComponent<LevelGeneratorManager>();
         s.generator->availableVehicles = options.offered;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "content/audio/SynthesizedSounds.h"
+#include "content/audio/SoundService.h"
+#include "content/race/RaceHud.h"
 #include "content/race/RaceLayers.h"
 #include "content/race/TrackSections.h"
 #include "content/race/VehicleAssets.h"
@@ -33,75 +34,12 @@
 namespace RaceScene {
 
 namespace {
+using RaceHud::UiChild;
+
 Scene g_current;
 
-GameObject* UiChild(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::CreateUI(name, parent);
-    auto* rect = static_cast<RectTransform*>(go->transform());
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return go;
-}
-
-void BuildSounds() {
-    GameObject* sound = GameObject::Create("SoundManager");
-    auto* sounds = sound->AddComponent<SoundManager>();
-    sounds->audioMixer = content::MakeGameMixer();
-    sounds->musicAudioSource = GameObject::Create("Music", sound->transform())->AddComponent<AudioSource>();
-    sounds->musicAudioSource->clip = content::MusicClip();
-    sounds->shiftingToVehicleAudioSource = GameObject::Create("Shifting", sound->transform())->AddComponent<AudioSource>();
-    sounds->vehicleRunningAudioSource = GameObject::Create("Running", sound->transform())->AddComponent<AudioSource>();
-    for (int t = 0; t < kSoundTypeCount; ++t) {
-        auto type = static_cast<SoundType>(t);
-        auto* source = GameObject::Create(ToString(type), sound->transform())->AddComponent<AudioSource>();
-        source->clip = content::EffectClip(type);
-        sounds->soundDatas.push_back({type, source});
-    }
-    for (int v = 0; v < kVehicleTypeCount; ++v) {
-        VehicleSoundData row;
-        row.vehicleType = static_cast<VehicleType>(v);
-        row.shiftingAudioClip = content::ShiftingClip(row.vehicleType);
-        row.runningAudioClip = content::RunningClip(row.vehicleType);
-        row.shiftingVolume = 0.8f;
-        row.runningVolume = 0.5f;
-        sounds->vehicleSoundDatas.push_back(row);
-    }
-    GameObject::Create("HapticsManager")->AddComponent<HapticsManager>();
-}
-
 void BuildHud(UIManager& ui, GameplayPanelHandler& hud, Transform* panel) {
-    hud.selectedIcon = "ButtonSelected";
-    hud.unSelectedIcon = "ButtonUnselected";
-    for (int i = 0; i < 3; ++i) {
-        GameObject* button = UiChild("VehicleButton" + std::to_string(i + 1), panel,
-                                     {-300.0f + 300.0f * static_cast<float>(i), -800.0f}, {240, 240});
-        button->AddComponent<Button>();
-        SelectionButton b;
-        b.mainButton = button;
-        b.mainButtonIcon = button->AddComponent<Image>();
-        b.mainButtonIcon->sprite = hud.unSelectedIcon;
-        b.buttonIcon = UiChild("Icon", button->transform(), {}, {180, 180})->AddComponent<Image>();
-        GameObject* hand = UiChild("TutorialHand", button->transform(), {60, -60}, {120, 120});
-        hand->AddComponent<Image>()->sprite = "TutorialHand";
-        hand->SetActive(false);
-        b.tutorialHand = hand;
-        hud.selectionButtons.push_back(b);
-    }
-    // The progress bar: the player's icon and one per computer racer, from -220 to 220.
-    GameObject* bar = UiChild("ProgressBar", panel, {0, 850}, {480, 40});
-    hud.playerCharacterIcon =
-        static_cast<RectTransform*>(UiChild("PlayerIcon", bar->transform(), {-220, 0}, {48, 48})->transform());
-    for (int i = 0; i < 3; ++i)
-        hud.aiCharacterIcons.push_back(static_cast<RectTransform*>(
-            UiChild("AiIcon" + std::to_string(i + 1), bar->transform(), {-220, -30}, {40, 40})->transform()));
-    for (bool hover : {true, false}) {
-        GameObject* timer = UiChild(hover ? "HoverBoardTimer" : "SleighTimer", panel, {420, 0}, {120, 120});
-        auto* fill = UiChild("Fill", timer->transform(), {}, {120, 120})->AddComponent<Image>();
-        fill->type = Image::Type::Filled;
-        timer->SetActive(false);
-        (hover ? ui.hoverBoardTimerParent : ui.sleighTimerParent) = timer;
-        (hover ? ui.hoverBoardFillImage : ui.sleighFillImage) = fill;
-    }
+    RaceHud::BuildVehicleHud(ui, hud, panel);
     ui.levelTexts.push_back(UiChild("LevelText", panel, {0, 920}, {400, 60})->AddComponent<Text>());
 
     // The environment map: this block's environment, the next one, five level slots.
@@ -182,7 +120,8 @@ Scene Build(const Options& options) {
         victory->SetActive(false);
         s.camera->victoryParticle = victory;
 
-        BuildSounds();
+        content::BuildSoundManager();
+        GameObject::Create("HapticsManager")->AddComponent<HapticsManager>();
 
         s.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
         s.gameManager->vehicleData = VehicleAssets::Load();
@@ -218,7 +157,8 @@ Scene Build(const Options& options) {
 
         GameObject* generatorObject = GameObject::Create("LevelGenerator");
         s.generator = generatorObject->AddComponent<LevelGeneratorManager>();
-        s.generator->levelHelper = GameObject::Create("Level", generatorObject->transform())->AddComponent<LevelHelper>();
+        s.generator->levelHelper =
+            GameObject::Create("Level", generatorObject->transform())->AddComponent<LevelHelper>();
         LoadLevelSets(*s.generator, options.contentDir);
         s.generator->greenMaterial = Material::Create("Green", {0.35f, 0.65f, 0.3f});
         s.generator->snowMaterial = Material::Create("Snow", {0.9f, 0.93f, 0.97f});
@@ -231,7 +171,9 @@ Scene Build(const Options& options) {
     return s;
 }
 
-Scene& Current() { return g_current; }
+Scene& Current() {
+    return g_current;
+}
 
 void Register(const Options& options) {
     SceneManager::RegisterScene(kSceneIndex, kSceneName, [options] { Build(options); });

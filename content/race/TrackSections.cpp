@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/audio/SoundService.h"
 #include "content/audio/SynthesizedSounds.h"
 #include "content/race/RaceLayers.h"
 #include "engine/audio/AudioSource.h"
@@ -434,10 +435,8 @@ Built Build(ObstacleType kind, Vector3 start, Transform* parent) {
             b.Ground(0.0f, z1 + 6.0f, 0.0f);
             GameObject* block = b.Block(std::string(ToString(kind)), 2.5f, z1, h);
             if (kind == ObstacleType::Train) {
-                // The train's running sound, for the train's sound handler.
-                auto* sound = block->AddComponent<AudioSource>();
-                sound->clip = content::TrainClip();
-                sound->loop = true;
+                // The train's running sound, with the handler that mutes it with the setting.
+                content::BuildTrainSound(block->transform());
             }
             b.EventBox(0.0f, z1);
             end = {0.0f, 0.0f, z1 + 6.0f};

@@ -4,6 +4,7 @@
 
 #include "content/race/TrackSections.h"
 #include "engine/Engine.h"
+#include "foundation/SoundEffects/TrainSoundHandler.h"
 #include "race/Obstacles/BalloonHandler.h"
 #include "race/Obstacles/BoulderHandler.h"
 #include "race/Obstacles/CameraFollower.h"
@@ -55,7 +56,7 @@ int CountIn(GameObject* section) {
 TEST_F(SectionTemplates, EachKindCarriesItsObstacleHandlers) {
     struct Handlers {
         int boulders = 0, dropZones = 0, balloons = 0, walls = 0, climbWalls = 0, roughRoads = 0, wrecks = 0,
-            fireRoads = 0, flames = 0, finishes = 0;
+            fireRoads = 0, flames = 0, finishes = 0, trainSounds = 0;
         bool operator==(const Handlers&) const = default;
     };
     auto expected = [](ObstacleType kind) {
@@ -88,6 +89,9 @@ TEST_F(SectionTemplates, EachKindCarriesItsObstacleHandlers) {
             case ObstacleType::FinishPoint:
                 h.finishes = 1;
                 break;
+            case ObstacleType::Train:
+                h.trainSounds = 1;
+                break;
             default:
                 break;
         }
@@ -100,7 +104,7 @@ TEST_F(SectionTemplates, EachKindCarriesItsObstacleHandlers) {
         Handlers found{CountIn<BoulderHandler>(s),    CountIn<BoulderDropTrigger>(s), CountIn<BalloonHandler>(s),
                        CountIn<ObstacleDestroyer>(s), CountIn<CameraFollower>(s),     CountIn<RollerRoadHandler>(s),
                        CountIn<SmashedCarHandler>(s), CountIn<FireRoadHandler>(s),    CountIn<FireParticleHandler>(s),
-                       CountIn<FinishTrigger>(s)};
+                       CountIn<FinishTrigger>(s),     CountIn<TrainSoundHandler>(s)};
         EXPECT_TRUE(found == expected(kind));
         // Every section has its catch zone below it.
         auto* zone = s->GetComponentInChildren<FallbackHelper>(true);

@@ -1,0 +1,55 @@
+#include "content/race/RaceHud.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "race/UI/GameplayPanelHandler.h"
+#include "race/UI/UIManager.h"
+
+namespace RaceHud {
+
+GameObject* UiChild(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    auto* rect = static_cast<RectTransform*>(go->transform());
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return go;
+}
+
+void BuildVehicleHud(UIManager& ui, GameplayPanelHandler& hud, Transform* panel) {
+    hud.selectedIcon = "ButtonSelected";
+    hud.unSelectedIcon = "ButtonUnselected";
+    for (int i = 0; i < 3; ++i) {
+        GameObject* button = UiChild("VehicleButton" + std::to_string(i + 1), panel,
+                                     {-300.0f + 300.0f * static_cast<float>(i), -800.0f}, {240, 240});
+        button->AddComponent<Button>();
+        SelectionButton b;
+        b.mainButton = button;
+        b.mainButtonIcon = button->AddComponent<Image>();
+        b.mainButtonIcon->sprite = hud.unSelectedIcon;
+        b.buttonIcon = UiChild("Icon", button->transform(), {}, {180, 180})->AddComponent<Image>();
+        GameObject* hand = UiChild("TutorialHand", button->transform(), {60, -60}, {120, 120});
+        hand->AddComponent<Image>()->sprite = "TutorialHand";
+        hand->SetActive(false);
+        b.tutorialHand = hand;
+        hud.selectionButtons.push_back(b);
+    }
+    // The progress bar: the player's icon and one per computer racer, from -220 to 220.
+    GameObject* bar = UiChild("ProgressBar", panel, {0, 850}, {480, 40});
+    hud.playerCharacterIcon =
+        static_cast<RectTransform*>(UiChild("PlayerIcon", bar->transform(), {-220, 0}, {48, 48})->transform());
+    for (int i = 0; i < 3; ++i)
+        hud.aiCharacterIcons.push_back(static_cast<RectTransform*>(
+            UiChild("AiIcon" + std::to_string(i + 1), bar->transform(), {-220, -30}, {40, 40})->transform()));
+    for (bool hover : {true, false}) {
+        GameObject* timer = UiChild(hover ? "HoverBoardTimer" : "SleighTimer", panel, {420, 0}, {120, 120});
+        auto* fill = UiChild("Fill", timer->transform(), {}, {120, 120})->AddComponent<Image>();
+        fill->type = Image::Type::Filled;
+        timer->SetActive(false);
+        (hover ? ui.hoverBoardTimerParent : ui.sleighTimerParent) = timer;
+        (hover ? ui.hoverBoardFillImage : ui.sleighFillImage) = fill;
+    }
+}
+
+}  // namespace RaceHud
