@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/audio/SoundService.h"
-#include "content/race/RaceHud.h"
 #include "content/race/RaceLayers.h"
+#include "content/race/RaceParts.h"
 #include "content/race/TrackSections.h"
 #include "content/race/VehicleAssets.h"
 #include "engine/animation/Animator.h"
@@ -55,27 +55,13 @@ Scene Build(const Options& options) {
 
         GameObject* level = GameObject::Create("LevelManager");
         s.levelManager = level->AddComponent<LevelManager>();
-        Transform* starts = GameObject::Create("StartPoints", level->transform())->transform();
-        auto point = [&](const std::string& name, float lane) {
-            Transform* t = GameObject::Create(name, starts)->transform();
-            t->SetPosition({lane, 0.0f, kStartZ});
-            return t;
-        };
-        s.levelManager->playerStartingPoint = point("PlayerStart", kLanes[0]);
-        for (int i = 1; i < 4; ++i)
-            s.levelManager->aiStartingPoint.push_back(point("AiStart" + std::to_string(i), kLanes[i]));
+        RaceParts::BuildStartPoints(*s.levelManager, kStartZ);
 
-        GameObject* canvas = GameObject::CreateUI("Canvas");
-        canvas->AddComponent<Canvas>();
-        s.uiManager = canvas->AddComponent<UIManager>();
-        GameObject* panel = GameObject::CreateUI("GameplayPanel", canvas->transform());
-        s.hud = panel->AddComponent<GameplayPanelHandler>();
-        s.uiManager->gameplayPanelHandler = s.hud;
-        RaceHud::BuildVehicleHud(*s.uiManager, *s.hud, panel->transform());
+        RaceParts::RaceCanvas canvas = RaceParts::BuildRaceCanvas();
+        s.uiManager = canvas.ui;
+        s.hud = canvas.hud;
 
-        s.racers = RacerTemplate::BuildRacers(
-            {kLanes[0], 0.0f, kStartZ},
-            {Vector3{kLanes[1], 0.0f, kStartZ}, Vector3{kLanes[2], 0.0f, kStartZ}, Vector3{kLanes[3], 0.0f, kStartZ}});
+        s.racers = RaceParts::BuildRacersInLanes(kStartZ);
 
         s.generator = GameObject::Create("LevelGenerator")->AddComponent<LevelGeneratorManager>();
         s.generator->availableVehicles = options.offered;

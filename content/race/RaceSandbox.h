@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "content/race/RaceParts.h"
 #include "content/race/RacerTemplate.h"
 #include "race/SO/ObstacleType.h"
 #include "race/SO/VehicleType.h"
@@ -20,8 +21,7 @@ class CameraController;
 
 namespace RaceSandbox {
 
-// Lanes of the racers across the track: the player first, then the computer racers.
-inline constexpr float kLanes[4] = {-1.5f, -4.5f, 1.5f, 4.5f};
+using RaceParts::kLanes;
 inline constexpr float kStartZ = 4.0f;
 
 struct Options {

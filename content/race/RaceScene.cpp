@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/audio/SoundService.h"
-#include "content/race/RaceHud.h"
 #include "content/race/RaceLayers.h"
+#include "content/race/RaceParts.h"
 #include "content/race/TrackSections.h"
 #include "content/race/VehicleAssets.h"
 #include "engine/animation/Animator.h"
@@ -34,12 +34,12 @@
 namespace RaceScene {
 
 namespace {
-using RaceHud::UiChild;
+using RaceParts::UiChild;
 
 Scene g_current;
 
-void BuildHud(UIManager& ui, GameplayPanelHandler& hud, Transform* panel) {
-    RaceHud::BuildVehicleHud(ui, hud, panel);
+// The level texts and the environment map, beside the shared HUD.
+void BuildLevelHud(UIManager& ui, Transform* panel) {
     ui.levelTexts.push_back(UiChild("LevelText", panel, {0, 920}, {400, 60})->AddComponent<Text>());
 
     // The environment map: this block's environment, the next one, five level slots.
@@ -128,31 +128,17 @@ Scene Build(const Options& options) {
 
         GameObject* level = GameObject::Create("LevelManager");
         s.levelManager = level->AddComponent<LevelManager>();
-        Transform* starts = GameObject::Create("StartPoints", level->transform())->transform();
-        auto point = [&](const std::string& name, float lane) {
-            Transform* t = GameObject::Create(name, starts)->transform();
-            t->SetPosition({lane, 0.0f, TrackSections::kPlayerStartZ});
-            return t;
-        };
-        s.levelManager->playerStartingPoint = point("PlayerStart", kLanes[0]);
-        for (int i = 1; i < 4; ++i)
-            s.levelManager->aiStartingPoint.push_back(point("AiStart" + std::to_string(i), kLanes[i]));
+        RaceParts::BuildStartPoints(*s.levelManager, TrackSections::kPlayerStartZ);
 
-        GameObject* canvas = GameObject::CreateUI("Canvas");
-        canvas->AddComponent<Canvas>();
-        s.uiManager = canvas->AddComponent<UIManager>();
-        GameObject* panel = GameObject::CreateUI("GameplayPanel", canvas->transform());
-        s.hud = panel->AddComponent<GameplayPanelHandler>();
-        s.uiManager->gameplayPanelHandler = s.hud;
-        BuildHud(*s.uiManager, *s.hud, panel->transform());
-        auto* keys = canvas->AddComponent<PcTesting>();
+        RaceParts::RaceCanvas canvas = RaceParts::BuildRaceCanvas();
+        s.uiManager = canvas.ui;
+        s.hud = canvas.hud;
+        BuildLevelHud(*s.uiManager, canvas.panel);
+        auto* keys = canvas.canvas->AddComponent<PcTesting>();
         keys->gameplayPanelHandler = s.hud;
         keys->uIManager = s.uiManager;
 
-        s.racers = RacerTemplate::BuildRacers({kLanes[0], 0.0f, TrackSections::kPlayerStartZ},
-                                              {Vector3{kLanes[1], 0.0f, TrackSections::kPlayerStartZ},
-                                               Vector3{kLanes[2], 0.0f, TrackSections::kPlayerStartZ},
-                                               Vector3{kLanes[3], 0.0f, TrackSections::kPlayerStartZ}});
+        s.racers = RaceParts::BuildRacersInLanes(TrackSections::kPlayerStartZ);
         s.camera->target = s.racers.player->transform();
 
         GameObject* generatorObject = GameObject::Create("LevelGenerator");

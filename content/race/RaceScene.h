@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/monetization/MonetizationObjects.h"
+#include "content/race/RaceParts.h"
 #include "content/race/RacerTemplate.h"
 
 class GameManager;
@@ -24,8 +25,7 @@ namespace RaceScene {
 
 inline constexpr int kSceneIndex = 0;
 inline constexpr const char* kSceneName = "Race";
-// Lanes of the racers across the track: the player first, then the computer racers.
-inline constexpr float kLanes[4] = {-1.5f, -4.5f, 1.5f, 4.5f};
+using RaceParts::kLanes;
 
 struct Options {
     std::string contentDir = VELKARO_CONTENT_DIR;

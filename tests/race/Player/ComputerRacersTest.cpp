@@ -14,12 +14,6 @@ using V = VehicleType;
 
 class ComputerRacers : public RacerFixture {
 protected:
-    void SetTableSpeed(V v, O kind, float s) {
-        VehicleStats& stats = scene.gameManager->vehicleData->Find(v)->vehicleStats.front();
-        auto copy = std::make_shared<std::vector<ObstacleBasedSpeed>>(*stats.obstacleBasedSpeeds);
-        (*copy)[static_cast<size_t>(kind)].speed = s;
-        stats.obstacleBasedSpeeds = copy;
-    }
     // The whole sandbox (the three computer racers kept), on a seeded generator.
     void Sandbox(uint64_t seed) {
         Random::InitState(seed);

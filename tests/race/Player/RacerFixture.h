@@ -100,6 +100,14 @@ protected:
         return keep;
     }
 
+    // Gives a vehicle of the asset its own copy of the speed table with one row changed.
+    void SetTableSpeed(VehicleType v, ObstacleType kind, float s) {
+        VehicleStats& stats = scene.gameManager->vehicleData->Find(v)->vehicleStats.front();
+        auto copy = std::make_shared<std::vector<ObstacleBasedSpeed>>(*stats.obstacleBasedSpeeds);
+        (*copy)[static_cast<size_t>(kind)].speed = s;
+        stats.obstacleBasedSpeeds = copy;
+    }
+
     // A marker collider of a section kind (far from everything), with a stopping point.
     struct Marker {
         Collider* collider = nullptr;

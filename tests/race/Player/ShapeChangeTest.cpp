@@ -12,13 +12,6 @@ using RC = RigidbodyConstraints;
 
 class ShapeChange : public RacerFixture {
 protected:
-    // Gives a vehicle of the asset its own copy of the speed table with one row changed.
-    void SetTableSpeed(VehicleType v, ObstacleType kind, float s) {
-        VehicleStats& stats = scene.gameManager->vehicleData->Find(v)->vehicleStats.front();
-        auto copy = std::make_shared<std::vector<ObstacleBasedSpeed>>(*stats.obstacleBasedSpeeds);
-        (*copy)[static_cast<size_t>(kind)].speed = s;
-        stats.obstacleBasedSpeeds = copy;
-    }
     float AssetSpeed(VehicleType v, ObstacleType kind) {
         return scene.gameManager->vehicleData->Find(v)->vehicleStats.front().SpeedOn(kind);
     }

@@ -1,13 +1,15 @@
-#include "content/race/RaceHud.h"
+#include "content/race/RaceParts.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "race/Level/LevelManager.h"
 #include "race/UI/GameplayPanelHandler.h"
 #include "race/UI/UIManager.h"
 
-namespace RaceHud {
+namespace RaceParts {
 
 GameObject* UiChild(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
     GameObject* go = GameObject::CreateUI(name, parent);
@@ -52,4 +54,34 @@ void BuildVehicleHud(UIManager& ui, GameplayPanelHandler& hud, Transform* panel)
     }
 }
 
-}  // namespace RaceHud
+void BuildStartPoints(LevelManager& levelManager, float z) {
+    Transform* starts = GameObject::Create("StartPoints", levelManager.transform())->transform();
+    auto point = [&](const std::string& name, float lane) {
+        Transform* t = GameObject::Create(name, starts)->transform();
+        t->SetPosition({lane, 0.0f, z});
+        return t;
+    };
+    levelManager.playerStartingPoint = point("PlayerStart", kLanes[0]);
+    for (int i = 1; i < 4; ++i)
+        levelManager.aiStartingPoint.push_back(point("AiStart" + std::to_string(i), kLanes[i]));
+}
+
+RaceCanvas BuildRaceCanvas() {
+    RaceCanvas c;
+    c.canvas = GameObject::CreateUI("Canvas");
+    c.canvas->AddComponent<Canvas>();
+    c.ui = c.canvas->AddComponent<UIManager>();
+    GameObject* panel = GameObject::CreateUI("GameplayPanel", c.canvas->transform());
+    c.panel = panel->transform();
+    c.hud = panel->AddComponent<GameplayPanelHandler>();
+    c.ui->gameplayPanelHandler = c.hud;
+    BuildVehicleHud(*c.ui, *c.hud, c.panel);
+    return c;
+}
+
+RacerTemplate::Racers BuildRacersInLanes(float z) {
+    return RacerTemplate::BuildRacers(
+        {kLanes[0], 0.0f, z}, {Vector3{kLanes[1], 0.0f, z}, Vector3{kLanes[2], 0.0f, z}, Vector3{kLanes[3], 0.0f, z}});
+}
+
+}  // namespace RaceParts
