@@ -12,13 +12,14 @@ bool ParseNumber(const std::string& s, T& out) {
 
 std::string AppUsage() {
     return "usage: velkaro [options]\n"
-           "  --headless          run without a window (this build has no window front end)\n"
-           "  --autoplay          play race levels the way a player would\n"
+           "  --headless          run without a window (also the case when there is no display)\n"
+           "  --autoplay          play race levels the way a player would (in the window too)\n"
            "  --levels N          levels to play in autoplay (default 3)\n"
            "  --frames N          stop after N frames\n"
            "  --seed S            seed of the random generator (default 1)\n"
            "  --data-dir DIR      persistent data folder (default: the user's data directory)\n"
            "  --content-dir DIR   folder of the data assets\n"
+           "  --screenshot FILE   open the window, start a level, save a frame of it as PNG and quit\n"
            "  --help              this text\n";
 }
 
@@ -50,6 +51,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
             if (!value(o.dataDir) || o.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
         } else if (a == "--content-dir") {
             if (!value(o.contentDir) || o.contentDir.empty()) return {std::nullopt, "--content-dir needs a folder"};
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot) || o.screenshot.empty()) return {std::nullopt, "--screenshot needs a file"};
         } else {
             return {std::nullopt, "unknown option " + a};
         }

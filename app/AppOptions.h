@@ -14,6 +14,7 @@ struct AppOptions {
     uint64_t seed = 1;
     std::string dataDir;
     std::string contentDir;
+    std::string screenshot;  // in the window: save the first frames of a level here, then quit
     bool help = false;
 };
 

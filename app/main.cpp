@@ -1,4 +1,4 @@
-// Velkaro: a headless session (this build has no window front end yet).
+// Velkaro: the race in a window when there is a display, else a headless session.
 
 #include <cstdio>
 #include <string>
@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessSession.h"
+#include "app/WindowSession.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,7 +20,15 @@ int main(int argc, char** argv) {
         std::printf("%s", AppUsage().c_str());
         return 0;
     }
-    if (!options.headless) std::fprintf(stderr, "velkaro: this build has no window front end; running headless\n");
+    if (WantsWindow(options)) {
+        int exitCode = 0;
+        if (RunWindowSession(options, exitCode)) return exitCode;
+        std::fprintf(stderr, "velkaro: no window could be opened; running headless\n");
+    }
+    if (!options.screenshot.empty()) {
+        std::fprintf(stderr, "velkaro: --screenshot needs a window (a display and no --headless)\n");
+        return 1;
+    }
     SessionReport report = RunHeadlessSession(options);
     std::printf("%s\n", report.summary.c_str());
     return 0;

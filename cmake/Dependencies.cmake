@@ -7,6 +7,9 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 find_package(TBB REQUIRED)
 find_package(SDL2 REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+# The ImGui OpenGL backend calls GL directly; stb writes the window's screenshots.
+find_package(OpenGL REQUIRED)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_package(CURL REQUIRED)
 
 # Recast/Detour ship headers and libraries without a CMake package.

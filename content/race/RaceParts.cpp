@@ -25,7 +25,8 @@ void BuildVehicleHud(UIManager& ui, GameplayPanelHandler& hud, Transform* panel)
     for (int i = 0; i < 3; ++i) {
         GameObject* button = UiChild("VehicleButton" + std::to_string(i + 1), panel,
                                      {-300.0f + 300.0f * static_cast<float>(i), -800.0f}, {240, 240});
-        button->AddComponent<Button>();
+        auto* press = button->AddComponent<Button>();
+        press->onClick.Add(&hud, "UpdateVehicle", [h = &hud, i] { h->UpdateVehicle(i); });
         SelectionButton b;
         b.mainButton = button;
         b.mainButtonIcon = button->AddComponent<Image>();

@@ -15,6 +15,8 @@ TEST(AppOptions, ParseTheCommandLine) {
     EXPECT_EQ(r.options->frames, 90);
     EXPECT_EQ(r.options->seed, 42u);
     EXPECT_EQ(r.options->dataDir, "/tmp/v");
+    EXPECT_TRUE(r.options->screenshot.empty());
+    EXPECT_EQ(ParseAppOptions({"--screenshot", "/tmp/race.png"}).options->screenshot, "/tmp/race.png");
     struct Bad {
         std::vector<std::string> args;
         const char* error;
@@ -22,7 +24,8 @@ TEST(AppOptions, ParseTheCommandLine) {
     for (const Bad& b :
          {Bad{{"--levels"}, "--levels needs a number"}, Bad{{"--levels", "x"}, "--levels needs a number"},
           Bad{{"--frames", "-3"}, "--frames needs a number"}, Bad{{"--data-dir", ""}, "--data-dir needs a folder"},
-          Bad{{"--fly"}, "unknown option --fly"}, Bad{{"--window"}, "unknown option --window"}}) {
+          Bad{{"--fly"}, "unknown option --fly"}, Bad{{"--window"}, "unknown option --window"},
+          Bad{{"--screenshot"}, "--screenshot needs a file"}}) {
         ParseResult bad = ParseAppOptions(b.args);
         EXPECT_FALSE(bad.options);
         EXPECT_EQ(bad.error, b.error);

@@ -1,0 +1,15 @@
+#pragma once
+// The race in a window, for a person to play: a tap (or the space bar) starts the level,
+// the vehicle buttons (or the keys 1, 2 and 3) switch the player's shape, and a passed
+// level is followed by the next one, built as the game builds it: the race scene anew.
+// Escape or closing the window quits. With a screenshot file the session starts a level
+// at once, saves one of its first frames and ends.
+
+#include "app/AppOptions.h"
+
+// Whether the game should try the window: a display is set and --headless is not given.
+bool WantsWindow(const AppOptions& options);
+
+// Opens the window and plays; false when no window could be opened, before anything ran
+// (the caller then goes on headless). exitCode is non-zero when a screenshot failed.
+bool RunWindowSession(const AppOptions& options, int& exitCode);

@@ -1,0 +1,27 @@
+#pragma once
+// Where the screen-space UI sits on the screen and what a tap on it presses. The reference
+// area (1080 x 1920) is centred on the screen and scaled by Canvas::scaleFactor. A tap goes
+// to the topmost raycast-target graphic under it (in drawing order) and presses the button
+// or toggle on that object or its nearest ancestor; a graphic on top blocks those below.
+
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+class Graphic;
+
+class EventSystem {
+public:
+    // Screen pixels (from the bottom-left corner) to canvas units and back.
+    static Vector2 ScreenToCanvas(Vector2 screen);
+    static Vector2 CanvasToScreen(Vector2 canvas);
+
+    // Presses what lies under a screen point; false when nothing was pressed.
+    static bool Tap(Vector2 screenPoint);
+
+    // The visible graphics of the screen-space canvases in drawing order: canvases by
+    // sorting order (then hierarchy order), each tree in hierarchy pre-order.
+    static std::vector<Graphic*> GraphicsInDrawOrder();
+    // The product of the enclosing canvas groups' alpha.
+    static float GroupAlpha(const Graphic& graphic);
+};

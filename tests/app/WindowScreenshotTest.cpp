@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tests/support/SceneFixture.h"
+
+namespace {
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "");
+    std::error_code ec;
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (!dir.empty() && std::filesystem::exists(std::filesystem::path(dir) / program, ec)) return true;
+    return false;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Pixels {
+    std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
+    int width = 0;
+    int height = 0;
+    // Rows from the top.
+    std::array<int, 3> At(int x, int y) const {
+        const unsigned char* p = data.get() + (static_cast<size_t>(y) * width + x) * 3;
+        return {p[0], p[1], p[2]};
+    }
+};
+}  // namespace
+
+// The window drawn by a software GL under a virtual X server: the race at its start, seen
+// from the camera behind the racers, with the HUD on top.
+TEST(WindowScreenshot, ShowsTheTrackTheRacersAndTheHud) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed; the window cannot be tried here";
+    TempDir dir;
+    const std::string png = dir.path() + "/race.png";
+    const std::string output = dir.path() + "/output.txt";
+    // Leak checks stay on in this test program; in the child they would report Mesa's and
+    // the X libraries' own allocations.
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x1024x24' '" +
+                                std::string(VELKARO_APP_BINARY) + "' --screenshot '" + png + "' --data-dir '" +
+                                dir.path() + "/data' >'" + output + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(output);
+
+    Pixels image;
+    int channels = 0;
+    image.data.reset(stbi_load(png.c_str(), &image.width, &image.height, &channels, 3));
+    ASSERT_TRUE(image.data) << "no PNG at " << png << "\n" << ReadFile(output);
+    EXPECT_EQ(image.width, 540);
+    EXPECT_EQ(image.height, 960);
+
+    std::set<std::array<int, 3>> colours;
+    for (int y = 0; y < image.height; y += 4)
+        for (int x = 0; x < image.width; x += 4)
+            colours.insert(image.At(x, y));
+    EXPECT_GE(colours.size(), 20u) << "shaded primitives give many shades";
+
+    const auto sky = image.At(4, 4);
+    EXPECT_GT(sky[2], sky[0]) << "the sky above the track is blue";
+    EXPECT_NE(image.At(270, 480), sky) << "the track fills the middle of the screen";
+    const auto track = image.At(270, 480);
+    EXPECT_NE(image.At(270, 880), track) << "the middle vehicle button covers the track at the bottom";
+    EXPECT_NE(image.At(270, 880), sky);
+}
