@@ -1,9 +1,7 @@
 #pragma once
-// The race in a window, for a person to play: a tap (or the space bar) starts the level,
-// the vehicle buttons (or the keys 1, 2 and 3) switch the player's shape, and a passed
-// level is followed by the next one, built as the game builds it: the race scene anew.
-// Escape or closing the window quits. With a screenshot file the session starts a level
-// at once, saves one of its first frames and ends.
+// The race in a window, for a person to play (see RaceInWindow), on the real clock until
+// the window is closed. With a screenshot file the session starts a level at once, saves
+// one of its first frames and ends.
 
 #include "app/AppOptions.h"
 
