@@ -30,7 +30,10 @@ bool WantsWindow(const AppOptions& options) {
 }
 
 bool RunWindowSession(const AppOptions& options, int& exitCode) {
-    if (!Window::Open()) return false;
+    WindowOptions window;
+    // A screenshot is silent: nothing to hear, and one less device the run depends on.
+    window.audio = options.screenshot.empty();
+    if (!Window::Open(window)) return false;
     SteadyClock clock;
     EngineOptions engineOptions;
     engineOptions.dataDir = options.dataDir;

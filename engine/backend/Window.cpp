@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/backend/AudioOutput.h"
 #include "engine/backend/Drawers.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -145,6 +146,8 @@ void Pace() {
 }
 
 void Render() {
+    // Before the sources advance over this frame, so the mix starts where they stand.
+    engine::detail::QueueAudioOutput(Time::unscaledDeltaTime());
     int w = Screen::width(), h = Screen::height();
     glViewport(0, 0, w, h);
     glClearColor(kSky[0], kSky[1], kSky[2], 1.0f);
@@ -178,6 +181,7 @@ bool Window::Open(const WindowOptions& options) {
     g.vsync = SDL_GL_SetSwapInterval(1) == 0;
     if (!engine::detail::InitUiDrawing()) return Fail("the UI could not be set up on this OpenGL context");
     UpdateScreenSize();
+    if (options.audio) engine::detail::OpenAudioOutput();
     g.lastPresent = g.pacing.Now();
     g.inputHook = Engine::AddPhaseHook(EnginePhase::Input, PumpEvents);
     g.renderHook = Engine::AddPhaseHook(EnginePhase::Render, Render);
@@ -185,6 +189,7 @@ bool Window::Open(const WindowOptions& options) {
 }
 
 void Window::Close() {
+    engine::detail::CloseAudioOutput();
     if (g.inputHook) Engine::RemovePhaseHook(g.inputHook);
     if (g.renderHook) Engine::RemovePhaseHook(g.renderHook);
     if (g.context) {

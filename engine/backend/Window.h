@@ -3,7 +3,7 @@
 // the rendering phase and feeds the input phase from the window's events (keys and the
 // pointer; a tap presses UI buttons; closing the window quits the application). Without
 // an open window the engine runs on its null backend: nothing drawn, audio state only.
-// Audio output is not mixed yet: audio sources keep their state as they do headless.
+// With an audio device, the window also plays what the audio sources play.
 
 #include <string>
 
@@ -12,6 +12,8 @@ struct WindowOptions {
     // Portrait, as the game is laid out; the window may be resized.
     int width = 540;
     int height = 960;
+    // Sound through the default audio device, when there is one.
+    bool audio = true;
 };
 
 class Window {
