@@ -170,6 +170,9 @@ bool Fail(const std::string& why) {
 bool Window::Open(const WindowOptions& options) {
     if (g.window) return true;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail(SDL_GetError());
+    // SDL falls back to drivers that show nothing when it finds no display.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") return Fail("no display for the window");
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     g.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <sys/wait.h>
+
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -71,4 +74,20 @@ TEST(WindowScreenshot, ShowsTheTrackTheRacersAndTheHud) {
     const auto track = image.At(270, 480);
     EXPECT_NE(image.At(270, 880), track) << "the middle vehicle button covers the track at the bottom";
     EXPECT_NE(image.At(270, 880), sky);
+}
+
+// SDL falls back to a driver that shows nothing when the display cannot be reached; the
+// game must not take that for a window (it would play on unseen, waiting for a tap).
+TEST(WindowScreenshot, AnUnreachableDisplayIsNoWindow) {
+    TempDir dir;
+    const std::string png = dir.path() + "/race.png";
+    const std::string output = dir.path() + "/output.txt";
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 DISPLAY=:none WAYLAND_DISPLAY= '" +
+                                std::string(VELKARO_APP_BINARY) + "' --screenshot '" + png + "' --data-dir '" +
+                                dir.path() + "/data' >'" + output + "' 2>&1";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << ReadFile(output);
+    EXPECT_NE(ReadFile(output).find("--screenshot needs a window"), std::string::npos) << ReadFile(output);
+    EXPECT_FALSE(std::filesystem::exists(png));
 }
