@@ -159,7 +159,8 @@ void DrawUi(int width, int height, float deltaTime) {
 
 void ShutdownUiDrawing() {
     if (!ImGui::GetCurrentContext()) return;
-    ImGui_ImplOpenGL2_Shutdown();
+    // The renderer backend is there only when its set-up went through.
+    if (ImGui::GetIO().BackendRendererUserData) ImGui_ImplOpenGL2_Shutdown();
     ImGui::DestroyContext();
 }
 

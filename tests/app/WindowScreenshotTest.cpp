@@ -76,6 +76,18 @@ TEST(WindowScreenshot, ShowsTheTrackTheRacersAndTheHud) {
     EXPECT_NE(image.At(270, 880), sky);
 }
 
+TEST(WindowScreenshot, AFileThatCannotBeWrittenFailsTheRun) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed; the window cannot be tried here";
+    TempDir dir;
+    const std::string output = dir.path() + "/output.txt";
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x1024x24' '" +
+                                std::string(VELKARO_APP_BINARY) + "' --screenshot '" + dir.path() +
+                                "/missing/race.png' --data-dir '" + dir.path() + "/data' >'" + output + "' 2>&1";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << ReadFile(output);
+}
+
 // SDL falls back to a driver that shows nothing when the display cannot be reached; the
 // game must not take that for a window (it would play on unseen, waiting for a tap).
 TEST(WindowScreenshot, AnUnreachableDisplayIsNoWindow) {
