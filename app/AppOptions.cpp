@@ -14,7 +14,7 @@ std::string AppUsage() {
     return "usage: velkaro [options]\n"
            "  --headless          run without a window (also the case when there is no display)\n"
            "  --autoplay          play race levels the way a player would (in the window too)\n"
-           "  --levels N          levels to play in autoplay (default 3)\n"
+           "  --levels N          levels to play in autoplay, then quit (default 3)\n"
            "  --frames N          stop after N frames\n"
            "  --seed S            seed of the random generator (default 1)\n"
            "  --data-dir DIR      persistent data folder (default: the user's data directory)\n"

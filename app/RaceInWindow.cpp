@@ -75,13 +75,19 @@ void RaceInWindow::AfterFrame() {
             if (_autoplay) RaceAutoplay::PressRecommended(scene);
             if (scene.levelManager && scene.levelManager->currentLevelState == LevelState::Passed) {
                 _phase = Phase::Passed;
+                ++_levelsPassed;
                 _passedAt = Time::realtimeSinceStartup();
                 ShowOverlay("Level passed! Tap for the next level");
             }
             break;
-        case Phase::Passed:
-            if (go || (_autoplay && Time::realtimeSinceStartup() - _passedAt > kAutoplayPause)) Load();
+        case Phase::Passed: {
+            const bool paused = _autoplay && Time::realtimeSinceStartup() - _passedAt > kAutoplayPause;
+            if (paused && _levelsPassed >= _autoplayLevels)
+                Application::Quit();
+            else if (go || paused)
+                Load();
             break;
+        }
     }
 }
 

@@ -17,9 +17,9 @@ public:
     enum class Phase { Waiting, Playing, Passed };
 
     // The race scene must be registered. With autoplay the levels start by themselves,
-    // the recommended vehicle is taken, and a passed level is followed by the next after
-    // a short pause.
-    explicit RaceInWindow(const AppOptions& options) : _autoplay(options.autoplay) {}
+    // the recommended vehicle is taken, a passed level is followed by the next after a
+    // short pause, and the application quits after the requested number of levels.
+    explicit RaceInWindow(const AppOptions& options) : _autoplay(options.autoplay), _autoplayLevels(options.levels) {}
 
     // Builds the race scene and the overlay.
     void Load();
@@ -28,6 +28,7 @@ public:
     void AfterFrame();
 
     Phase phase() const { return _phase; }
+    int levelsPassed() const { return _levelsPassed; }
     // The overlay's text, empty while it is hidden.
     std::string overlayText() const;
 
@@ -35,6 +36,8 @@ private:
     void ShowOverlay(const std::string& text);
 
     bool _autoplay = false;
+    int _autoplayLevels = 0;
+    int _levelsPassed = 0;
     Phase _phase = Phase::Waiting;
     float _passedAt = 0.0f;
     Ref<GameObject> _overlay;

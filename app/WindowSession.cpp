@@ -5,6 +5,7 @@
 #include "app/RaceInWindow.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
+#include "foundation/AddOns/Prefs.h"
 
 namespace {
 constexpr float kScreenshotFrameTime = 1.0f / 60.0f;
@@ -29,7 +30,7 @@ bool WantsWindow(const AppOptions& options) {
     return !options.headless && (set("DISPLAY") || set("WAYLAND_DISPLAY"));
 }
 
-bool RunWindowSession(const AppOptions& options, int& exitCode) {
+bool RunWindowSession(const AppOptions& options, int& exitCode, std::string& summary) {
     WindowOptions window;
     // A screenshot is silent: nothing to hear, and one less device the run depends on.
     window.audio = options.screenshot.empty();
@@ -59,5 +60,7 @@ bool RunWindowSession(const AppOptions& options, int& exitCode) {
     }
     Engine::Shutdown();
     Window::Close();
+    summary = text::Format("window session: {0} frames, {1} levels passed, saved level {2}", Time::frameCount(),
+                           race.levelsPassed(), AddOns::Prefs::UserLev());
     return true;
 }

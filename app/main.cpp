@@ -22,7 +22,11 @@ int main(int argc, char** argv) {
     }
     if (WantsWindow(options)) {
         int exitCode = 0;
-        if (RunWindowSession(options, exitCode)) return exitCode;
+        std::string summary;
+        if (RunWindowSession(options, exitCode, summary)) {
+            std::printf("%s\n", summary.c_str());
+            return exitCode;
+        }
         std::fprintf(stderr, "velkaro: no window could be opened; running headless\n");
     }
     if (!options.screenshot.empty()) {

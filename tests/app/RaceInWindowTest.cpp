@@ -92,3 +92,19 @@ TEST_F(RaceInWindowFlow, EscapeQuits) {
     Frame(27);
     EXPECT_TRUE(Application::quitRequested());
 }
+
+TEST_F(RaceInWindowFlow, AutoplayPlaysTheRequestedLevelsThenQuits) {
+    AppOptions autoplay;
+    autoplay.autoplay = true;
+    autoplay.levels = 2;
+    RaceInWindow played(autoplay);
+    played.Load();
+    for (int i = 0; i < 60 * 300 && !Application::quitRequested(); ++i) {
+        Engine::StepFrame(kDt);
+        played.AfterFrame();
+    }
+    EXPECT_TRUE(Application::quitRequested());
+    EXPECT_EQ(played.levelsPassed(), 2);
+    EXPECT_EQ(played.phase(), RaceInWindow::Phase::Passed) << "the last level is not followed by another";
+    EXPECT_EQ(AddOns::Prefs::UserLev(), 3);
+}
