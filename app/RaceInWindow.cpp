@@ -81,10 +81,10 @@ void RaceInWindow::AfterFrame() {
             }
             break;
         case Phase::Passed: {
-            const bool paused = _autoplay && Time::realtimeSinceStartup() - _passedAt > kAutoplayPause;
-            if (paused && _levelsPassed >= _autoplayLevels)
+            const bool pauseOver = _autoplay && Time::realtimeSinceStartup() - _passedAt > kAutoplayPause;
+            if (pauseOver && _levelsPassed >= _autoplayLevels)
                 Application::Quit();
-            else if (go || paused)
+            else if (go || pauseOver)
                 Load();
             break;
         }
