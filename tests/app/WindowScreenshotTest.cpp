@@ -29,6 +29,26 @@ std::string ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Leak checks stay on in this test program; in the game they would report Mesa's and the
+// X libraries' own allocations.
+constexpr const char* kChildSanitizers = "ASAN_OPTIONS=detect_leaks=0";
+constexpr const char* kVirtualDisplay = "xvfb-run -a -s '-screen 0 1024x1024x24'";
+
+// Runs the game with `prefix` before it (environment, a display runner) and a screenshot
+// into `png`, its data in the folder; the exit status, and the game's output in `output`.
+struct GameRun {
+    int exitCode = -1;
+    std::string output;
+};
+GameRun RunGame(const std::string& prefix, const std::string& png, const TempDir& dir) {
+    const std::string outputFile = dir.path() + "/output.txt";
+    const std::string command = std::string(kChildSanitizers) + " " + prefix + " '" + VELKARO_APP_BINARY +
+                                "' --screenshot '" + png + "' --data-dir '" + dir.path() + "/data' >'" + outputFile +
+                                "' 2>&1";
+    int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(outputFile)};
+}
+
 struct Pixels {
     std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
     int width = 0;
@@ -47,18 +67,13 @@ TEST(WindowScreenshot, ShowsTheTrackTheRacersAndTheHud) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed; the window cannot be tried here";
     TempDir dir;
     const std::string png = dir.path() + "/race.png";
-    const std::string output = dir.path() + "/output.txt";
-    // Leak checks stay on in this test program; in the child they would report Mesa's and
-    // the X libraries' own allocations.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x1024x24' '" +
-                                std::string(VELKARO_APP_BINARY) + "' --screenshot '" + png + "' --data-dir '" +
-                                dir.path() + "/data' >'" + output + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(output);
+    GameRun run = RunGame(kVirtualDisplay, png, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
 
     Pixels image;
     int channels = 0;
     image.data.reset(stbi_load(png.c_str(), &image.width, &image.height, &channels, 3));
-    ASSERT_TRUE(image.data) << "no PNG at " << png << "\n" << ReadFile(output);
+    ASSERT_TRUE(image.data) << "no PNG at " << png << "\n" << run.output;
     EXPECT_EQ(image.width, 540);
     EXPECT_EQ(image.height, 960);
 
@@ -70,8 +85,8 @@ TEST(WindowScreenshot, ShowsTheTrackTheRacersAndTheHud) {
 
     const auto sky = image.At(4, 4);
     EXPECT_GT(sky[2], sky[0]) << "the sky above the track is blue";
-    EXPECT_NE(image.At(270, 480), sky) << "the track fills the middle of the screen";
     const auto track = image.At(270, 480);
+    EXPECT_NE(track, sky) << "the track fills the middle of the screen";
     EXPECT_NE(image.At(270, 880), track) << "the middle vehicle button covers the track at the bottom";
     EXPECT_NE(image.At(270, 880), sky);
 }
@@ -79,13 +94,8 @@ TEST(WindowScreenshot, ShowsTheTrackTheRacersAndTheHud) {
 TEST(WindowScreenshot, AFileThatCannotBeWrittenFailsTheRun) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed; the window cannot be tried here";
     TempDir dir;
-    const std::string output = dir.path() + "/output.txt";
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x1024x24' '" +
-                                std::string(VELKARO_APP_BINARY) + "' --screenshot '" + dir.path() +
-                                "/missing/race.png' --data-dir '" + dir.path() + "/data' >'" + output + "' 2>&1";
-    int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1) << ReadFile(output);
+    GameRun run = RunGame(kVirtualDisplay, dir.path() + "/missing/race.png", dir);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
 }
 
 // SDL falls back to a driver that shows nothing when the display cannot be reached; the
@@ -93,13 +103,8 @@ TEST(WindowScreenshot, AFileThatCannotBeWrittenFailsTheRun) {
 TEST(WindowScreenshot, AnUnreachableDisplayIsNoWindow) {
     TempDir dir;
     const std::string png = dir.path() + "/race.png";
-    const std::string output = dir.path() + "/output.txt";
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 DISPLAY=:none WAYLAND_DISPLAY= '" +
-                                std::string(VELKARO_APP_BINARY) + "' --screenshot '" + png + "' --data-dir '" +
-                                dir.path() + "/data' >'" + output + "' 2>&1";
-    int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1) << ReadFile(output);
-    EXPECT_NE(ReadFile(output).find("--screenshot needs a window"), std::string::npos) << ReadFile(output);
+    GameRun run = RunGame("DISPLAY=:none WAYLAND_DISPLAY=", png, dir);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("--screenshot needs a window"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(png));
 }
