@@ -22,6 +22,9 @@ namespace {
 // The font is rasterised large once and drawn scaled down.
 constexpr float kFontPixels = 48.0f;
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Glyphs the Latin font lacks (the level text's Chinese) come from a CJK font merged in.
+constexpr const char* kCjkFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr const char* kCjkGlyphs = "关卡";
 
 // Smaller pictures (map markers, icons on the progress bar) are only tinted.
 constexpr float kMinLabelledWidth = 150.0f;
@@ -140,6 +143,15 @@ bool InitUiDrawing() {
     std::error_code ec;
     if (std::filesystem::exists(kFontFile, ec)) io.Fonts->AddFontFromFileTTF(kFontFile, kFontPixels);
     if (io.Fonts->Fonts.empty()) io.Fonts->AddFontDefault();
+    if (std::filesystem::exists(kCjkFontFile, ec)) {
+        static ImVector<ImWchar> ranges;  // read by the atlas until it is built
+        ImFontGlyphRangesBuilder builder;
+        builder.AddText(kCjkGlyphs);
+        builder.BuildRanges(&ranges);
+        ImFontConfig merge;
+        merge.MergeMode = true;
+        io.Fonts->AddFontFromFileTTF(kCjkFontFile, kFontPixels, &merge, ranges.Data);
+    }
     return ImGui_ImplOpenGL2_Init();
 }
 
