@@ -1,6 +1,8 @@
 #include "foundation/AndroidHapticManagerNew.h"
 
 #include <cctype>
+#include <charconv>
+#include <string_view>
 
 #include "engine/core/StaticReset.h"
 #include "engine/core/StringFormat.h"
@@ -43,6 +45,17 @@ std::string Join(const std::vector<int>& v) {
     std::string out;
     for (size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + std::to_string(v[i]);
     return out;
+}
+
+// A time of a pattern text: a whole number that fits 64 bits, with an optional sign; a
+// negative one or anything else gives 0.
+int64_t PatternTime(std::string_view piece) {
+    if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
+    if (piece.empty() || !std::isdigit(static_cast<unsigned char>(piece.front()))) return 0;
+    int64_t value = 0;
+    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (error != std::errc() || end != piece.data() + piece.size()) return 0;
+    return value;
 }
 }  // namespace
 
@@ -169,11 +182,7 @@ std::vector<int64_t> AndroidHapticManagerNew::ParsePattern(const std::string& pa
     while (true) {
         size_t comma = trimmed.find(',', start);
         std::string piece = text::Trim(trimmed.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        int64_t value = 0;
-        bool digits = !piece.empty();
-        for (char c : piece) digits = digits && std::isdigit(static_cast<unsigned char>(c));
-        if (digits && piece.size() <= 18) value = std::stoll(piece);
-        out.push_back(value);
+        out.push_back(PatternTime(piece));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
