@@ -27,8 +27,8 @@ struct WrapperState {
     std::shared_ptr<AndroidVibrator> vibrator;
     bool vibrationEffectClass = false;
     int defaultAmplitude = 255;
-    int apiLevel = 1;
-    bool initialized = false;
+    int ApiLevel = 1;
+    bool isInitialized = false;
 };
 WrapperState& W() {
     static WrapperState s;
@@ -76,26 +76,26 @@ void AndroidHapticManagerNew::LogWarning(const std::string& line) {
 
 void AndroidHapticManagerNew::Initialize() {
     WrapperState& w = W();
-    if (w.initialized || !AndroidBridge::IsAndroid()) return;
+    if (w.isInitialized || !AndroidBridge::IsAndroid()) return;
     try {
-        w.apiLevel = AndroidDeviceBridge::SdkInt();
+        w.ApiLevel = AndroidDeviceBridge::SdkInt();
         // Without an activity or a vibrator there is nothing to set up yet; a later call
         // tries again rather than giving up for the rest of the run.
         if (!AndroidBridge::HasCurrentActivity()) return;
         w.vibrator = AndroidDeviceBridge::GetVibratorService();
         if (!w.vibrator) return;
-        if (w.apiLevel > 25) {
+        if (w.ApiLevel > 25) {
             w.vibrationEffectClass = true;
             w.defaultAmplitude = Mathf::Clamp(VibrationEffect::DEFAULT_AMPLITUDE(), 1, 255);
         }
-        if (w.apiLevel > 28) {
+        if (w.ApiLevel > 28) {
             PredefinedEffect::EFFECT_CLICK = VibrationEffect::EFFECT_CLICK();
             PredefinedEffect::EFFECT_DOUBLE_CLICK = VibrationEffect::EFFECT_DOUBLE_CLICK();
             PredefinedEffect::EFFECT_HEAVY_CLICK = VibrationEffect::EFFECT_HEAVY_CLICK();
             PredefinedEffect::EFFECT_TICK = VibrationEffect::EFFECT_TICK();
         }
         LogInfo("Vibration component initialized");
-        w.initialized = true;
+        w.isInitialized = true;
     } catch (const std::exception& e) {
         w.vibrator.reset();
         w.vibrationEffectClass = false;
@@ -106,9 +106,9 @@ void AndroidHapticManagerNew::Initialize() {
 void AndroidHapticManagerNew::Vibrate(int64_t milliseconds, int amplitude, bool cancel) {
     try {
         Initialize();
-        if (!W().initialized || !HasVibrator()) return;
+        if (!W().isInitialized || !HasVibrator()) return;
         if (cancel) Cancel();
-        if (W().apiLevel <= 25) {
+        if (W().ApiLevel <= 25) {
             W().vibrator->vibrate(milliseconds);
             return;
         }
@@ -129,7 +129,7 @@ void AndroidHapticManagerNew::Vibrate(const std::vector<int64_t>& pattern, const
                                     amplitudesIn ? Join(*amplitudesIn) : std::string("null"), repeat, cancel);
     try {
         Initialize();
-        if (!W().initialized) {
+        if (!W().isInitialized) {
             LogWarning(call + ": Not initialized");
             return;
         }
@@ -145,7 +145,7 @@ void AndroidHapticManagerNew::Vibrate(const std::vector<int64_t>& pattern, const
         if (amplitudes)
             for (int& a : *amplitudes) a = Mathf::Clamp(a, 1, 255);
         if (cancel) Cancel();
-        if (W().apiLevel <= 25) {
+        if (W().ApiLevel <= 25) {
             W().vibrator->vibrate(pattern, repeat);
             LogInfo(call + ": Effect called");
             return;
@@ -166,7 +166,7 @@ void AndroidHapticManagerNew::Vibrate(const std::vector<int64_t>& pattern, const
 void AndroidHapticManagerNew::VibratePredefined(int effectId, bool cancel) {
     try {
         Initialize();
-        if (!W().initialized || !HasVibrator() || W().apiLevel <= 28) return;
+        if (!W().isInitialized || !HasVibrator() || W().ApiLevel <= 28) return;
         if (cancel) Cancel();
         W().vibrator->vibrate(VibrationEffect::createPredefined(effectId));
     } catch (const std::exception& e) {
@@ -200,7 +200,7 @@ bool AndroidHapticManagerNew::HasVibrator() {
 
 bool AndroidHapticManagerNew::HasAmplitudeControl() {
     try {
-        return W().vibrator && W().apiLevel > 25 && W().vibrator->hasAmplitudeControl();
+        return W().vibrator && W().ApiLevel > 25 && W().vibrator->hasAmplitudeControl();
     } catch (const std::exception& e) {
         Debug::LogError(std::string("hasAmplitudeControl failed: ") + e.what());
         return false;
@@ -211,6 +211,6 @@ void AndroidHapticManagerNew::Cancel() {
     if (W().vibrator) W().vibrator->cancel();
 }
 
-int AndroidHapticManagerNew::GetApiLevel() { return W().apiLevel; }
+int AndroidHapticManagerNew::GetApiLevel() { return W().ApiLevel; }
 int AndroidHapticManagerNew::GetDefaultAmplitude() { return W().defaultAmplitude; }
-bool AndroidHapticManagerNew::isInitialized() { return W().initialized; }
+bool AndroidHapticManagerNew::isInitialized() { return W().isInitialized; }
