@@ -146,9 +146,9 @@ Scene Build(const Options& options) {
         s.generator->levelHelper =
             GameObject::Create("Level", generatorObject->transform())->AddComponent<LevelHelper>();
         LoadLevelSets(*s.generator, options.contentDir);
-        s.generator->greenMaterial = Material::Create("Green", {0.35f, 0.65f, 0.3f});
-        s.generator->snowMaterial = Material::Create("Snow", {0.9f, 0.93f, 0.97f});
-        s.generator->desertMaterial = Material::Create("Desert", {0.85f, 0.7f, 0.45f});
+        s.generator->greenMaterial = TrackSections::Environment().green;
+        s.generator->snowMaterial = TrackSections::Environment().snow;
+        s.generator->desertMaterial = TrackSections::Environment().desert;
         s.generator->fogMeshRendererMaterial = Material::Create("Fog", s.generator->greenFogColor);
 
         if (options.monetization) s.monetization = BuildMonetizationObjects(options.contentDir);

@@ -29,6 +29,7 @@ namespace TrackSections {
 
 namespace {
 constexpr float kGroundThickness = 2.0f;
+constexpr float kVergeWidth = 0.8f;
 constexpr float kSensorHeight = 3.0f;
 constexpr float kFallbackDepth = 25.0f;
 constexpr float kClimbWallHeight = 6.0f;
@@ -168,7 +169,21 @@ struct Builder {
         GameObject* g = Box("Ground", {0.0f, y - kGroundThickness * 0.5f, (z0 + z1) * 0.5f},
                             {kWidth, kGroundThickness, z1 - z0}, layer, true);
         Mark(g);
+        Verges(g, z1 - z0);
         return g;
+    }
+
+    // The strips along both edges of a ground box, in the environment's material.
+    void Verges(GameObject* ground, float length) {
+        if (length <= 0.0f) return;
+        for (float side : {-1.0f, 1.0f}) {
+            GameObject* verge = GameObject::Create("Verge", ground->transform());
+            verge->transform()->SetLocalPosition(
+                {side * (kWidth * 0.5f - kVergeWidth * 0.5f), kGroundThickness * 0.5f + 0.01f, 0.0f});
+            verge->transform()->SetLocalScale({kVergeWidth, 0.04f, length});
+            verge->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(PrimitiveType::Cube);
+            verge->AddComponent<MeshRenderer>()->SetSharedMaterial(Environment().snow);
+        }
     }
 
     // A slope whose top surface runs from (z0, y0) to (z1, y1).
@@ -182,6 +197,7 @@ struct Builder {
         GameObject* g = Box("Ramp", mid - normal * (kGroundThickness * 0.5f), {kWidth, kGroundThickness, length},
                             RaceLayers::Ground, true, q);
         Mark(g);
+        Verges(g, length);
         return g;
     }
 
@@ -530,6 +546,13 @@ Vector3 BuildTrack(const std::vector<ObstacleType>& kinds, Vector3 start, Transf
     for (ObstacleType kind : kinds)
         at = Build(kind, at, parent).end;
     return at;
+}
+
+const EnvironmentMaterials& Environment() {
+    static const EnvironmentMaterials materials{Material::Create("Green", {0.35f, 0.65f, 0.3f}),
+                                                Material::Create("Snow", {0.9f, 0.93f, 0.97f}),
+                                                Material::Create("Desert", {0.85f, 0.7f, 0.45f})};
+    return materials;
 }
 
 }  // namespace TrackSections

@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Material.h"
 #include "race/SO/ObstacleType.h"
 
 namespace TrackSections {
@@ -50,6 +51,13 @@ inline constexpr float kPlayerStartZ = 4.0f;
 inline constexpr float kFinishLineZ = 10.0f;
 // How high the finish triggers reach above the finish section's ground.
 inline constexpr float kFinishHeight = 120.0f;
+
+// The environment materials. Each section's ground has a verge on either side, authored
+// in snow; the level build dresses it in the level's environment (green, snow, desert).
+struct EnvironmentMaterials {
+    MaterialRef green, snow, desert;
+};
+const EnvironmentMaterials& Environment();
 
 // The section template of a kind, named as the kind; its copy is the section built at
 // the origin (the generator places it).

@@ -213,6 +213,28 @@ TEST_F(LevelBuild, EnvironmentMaterialsReplaceOnlyTheEnvironmentSlots) {
     }
 }
 
+TEST_F(LevelBuild, TheShippedSectionsVergesWearTheLevelsEnvironment) {
+    struct Case {
+        int savedLevel;
+        const char* material;
+    };
+    for (Case c : {Case{1, "Green"}, Case{6, "Snow"}, Case{11, "Desert"}, Case{16, "Green"}}) {
+        SCOPED_TRACE(c.savedLevel);
+        Fresh();
+        Prefs::SetUserLev(c.savedLevel);
+        BuildRace();
+        int verges = 0;
+        for (int i = 0; i < Track()->childCount(); ++i)
+            for (MeshRenderer* r : Track()->GetChild(i)->gameObject()->GetComponentsInChildren<MeshRenderer>(true)) {
+                if (r->gameObject()->name != "Verge") continue;
+                ++verges;
+                ASSERT_EQ(r->sharedMaterials().size(), 1u);
+                EXPECT_EQ(r->sharedMaterials()[0]->name, c.material);
+            }
+        EXPECT_GE(verges, 2 * Track()->childCount());
+    }
+}
+
 TEST_F(LevelBuild, AMissingTemplateIsLoggedAndLeftOut) {
     Prefs::SetCurrentLevelIndexPlaying(1);
     BuildMini(
