@@ -1,6 +1,8 @@
 #include "foundation/AndroidHapticManagerNew.h"
 
 #include <cctype>
+#include <charconv>
+#include <string_view>
 
 #include "engine/core/StaticReset.h"
 #include "engine/core/StringFormat.h"
@@ -25,8 +27,8 @@ struct WrapperState {
     std::shared_ptr<AndroidVibrator> vibrator;
     bool vibrationEffectClass = false;
     int defaultAmplitude = 255;
-    int apiLevel = 1;
-    bool initialized = false;
+    int ApiLevel = 1;
+    bool isInitialized = false;
 };
 WrapperState& W() {
     static WrapperState s;
@@ -43,6 +45,17 @@ std::string Join(const std::vector<int>& v) {
     std::string out;
     for (size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + std::to_string(v[i]);
     return out;
+}
+
+// A time of a pattern text: a whole number that fits 64 bits, with an optional sign; a
+// negative one or anything else gives 0.
+int64_t PatternTime(std::string_view piece) {
+    if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
+    if (piece.empty() || !std::isdigit(static_cast<unsigned char>(piece.front()))) return 0;
+    int64_t value = 0;
+    auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (error != std::errc() || end != piece.data() + piece.size()) return 0;
+    return value;
 }
 }  // namespace
 
@@ -63,26 +76,26 @@ void AndroidHapticManagerNew::LogWarning(const std::string& line) {
 
 void AndroidHapticManagerNew::Initialize() {
     WrapperState& w = W();
-    if (w.initialized || !AndroidBridge::IsAndroid()) return;
+    if (w.isInitialized || !AndroidBridge::IsAndroid()) return;
     try {
-        w.apiLevel = AndroidDeviceBridge::SdkInt();
+        w.ApiLevel = AndroidDeviceBridge::SdkInt();
         // Without an activity or a vibrator there is nothing to set up yet; a later call
         // tries again rather than giving up for the rest of the run.
         if (!AndroidBridge::HasCurrentActivity()) return;
         w.vibrator = AndroidDeviceBridge::GetVibratorService();
         if (!w.vibrator) return;
-        if (w.apiLevel > 25) {
+        if (w.ApiLevel > 25) {
             w.vibrationEffectClass = true;
             w.defaultAmplitude = Mathf::Clamp(VibrationEffect::DEFAULT_AMPLITUDE(), 1, 255);
         }
-        if (w.apiLevel > 28) {
+        if (w.ApiLevel > 28) {
             PredefinedEffect::EFFECT_CLICK = VibrationEffect::EFFECT_CLICK();
             PredefinedEffect::EFFECT_DOUBLE_CLICK = VibrationEffect::EFFECT_DOUBLE_CLICK();
             PredefinedEffect::EFFECT_HEAVY_CLICK = VibrationEffect::EFFECT_HEAVY_CLICK();
             PredefinedEffect::EFFECT_TICK = VibrationEffect::EFFECT_TICK();
         }
         LogInfo("Vibration component initialized");
-        w.initialized = true;
+        w.isInitialized = true;
     } catch (const std::exception& e) {
         w.vibrator.reset();
         w.vibrationEffectClass = false;
@@ -93,9 +106,9 @@ void AndroidHapticManagerNew::Initialize() {
 void AndroidHapticManagerNew::Vibrate(int64_t milliseconds, int amplitude, bool cancel) {
     try {
         Initialize();
-        if (!W().initialized || !HasVibrator()) return;
+        if (!W().isInitialized || !HasVibrator()) return;
         if (cancel) Cancel();
-        if (W().apiLevel <= 25) {
+        if (W().ApiLevel <= 25) {
             W().vibrator->vibrate(milliseconds);
             return;
         }
@@ -116,7 +129,7 @@ void AndroidHapticManagerNew::Vibrate(const std::vector<int64_t>& pattern, const
                                     amplitudesIn ? Join(*amplitudesIn) : std::string("null"), repeat, cancel);
     try {
         Initialize();
-        if (!W().initialized) {
+        if (!W().isInitialized) {
             LogWarning(call + ": Not initialized");
             return;
         }
@@ -132,7 +145,7 @@ void AndroidHapticManagerNew::Vibrate(const std::vector<int64_t>& pattern, const
         if (amplitudes)
             for (int& a : *amplitudes) a = Mathf::Clamp(a, 1, 255);
         if (cancel) Cancel();
-        if (W().apiLevel <= 25) {
+        if (W().ApiLevel <= 25) {
             W().vibrator->vibrate(pattern, repeat);
             LogInfo(call + ": Effect called");
             return;
@@ -153,7 +166,7 @@ void AndroidHapticManagerNew::Vibrate(const std::vector<int64_t>& pattern, const
 void AndroidHapticManagerNew::VibratePredefined(int effectId, bool cancel) {
     try {
         Initialize();
-        if (!W().initialized || !HasVibrator() || W().apiLevel <= 28) return;
+        if (!W().isInitialized || !HasVibrator() || W().ApiLevel <= 28) return;
         if (cancel) Cancel();
         W().vibrator->vibrate(VibrationEffect::createPredefined(effectId));
     } catch (const std::exception& e) {
@@ -169,11 +182,7 @@ std::vector<int64_t> AndroidHapticManagerNew::ParsePattern(const std::string& pa
     while (true) {
         size_t comma = trimmed.find(',', start);
         std::string piece = text::Trim(trimmed.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        int64_t value = 0;
-        bool digits = !piece.empty();
-        for (char c : piece) digits = digits && std::isdigit(static_cast<unsigned char>(c));
-        if (digits && piece.size() <= 18) value = std::stoll(piece);
-        out.push_back(value);
+        out.push_back(PatternTime(piece));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -191,7 +200,7 @@ bool AndroidHapticManagerNew::HasVibrator() {
 
 bool AndroidHapticManagerNew::HasAmplitudeControl() {
     try {
-        return W().vibrator && W().apiLevel > 25 && W().vibrator->hasAmplitudeControl();
+        return W().vibrator && W().ApiLevel > 25 && W().vibrator->hasAmplitudeControl();
     } catch (const std::exception& e) {
         Debug::LogError(std::string("hasAmplitudeControl failed: ") + e.what());
         return false;
@@ -202,6 +211,6 @@ void AndroidHapticManagerNew::Cancel() {
     if (W().vibrator) W().vibrator->cancel();
 }
 
-int AndroidHapticManagerNew::GetApiLevel() { return W().apiLevel; }
+int AndroidHapticManagerNew::GetApiLevel() { return W().ApiLevel; }
 int AndroidHapticManagerNew::GetDefaultAmplitude() { return W().defaultAmplitude; }
-bool AndroidHapticManagerNew::isInitialized() { return W().initialized; }
+bool AndroidHapticManagerNew::isInitialized() { return W().isInitialized; }

@@ -172,3 +172,21 @@ TEST_F(Haptics, WaveformsPredefinedEffectsAndPatterns) {
     EXPECT_EQ(AndroidHapticManagerNew::ParsePattern(" 0 , 50, x , -5 "), (std::vector<int64_t>{0, 50, 0, 0}));
     EXPECT_TRUE(AndroidHapticManagerNew::ParsePattern("").empty());
 }
+
+TEST(HapticsPattern, EachPieceIsAWholeNumberOrZero) {
+    struct Case {
+        const char* text;
+        std::vector<int64_t> times;
+    };
+    const Case cases[] = {
+        {"+40, 60", {40, 60}},
+        {"9223372036854775807", {INT64_MAX}},
+        {"9223372036854775808, 5", {0, 5}},
+        {"12ms, 1.5, , 7", {0, 0, 0, 7}},
+        {"-0, 0", {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(AndroidHapticManagerNew::ParsePattern(c.text), c.times);
+    }
+}
