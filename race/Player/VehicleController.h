@@ -98,7 +98,8 @@ public:
     Ref<Text> playerNameText;
     Ref<Transform> _heliTransform;
     // Raised after each shape change.
-    Event<> UpdateVehicleEvent;
+    using VehicleUpdated = Event<>;
+    VehicleUpdated UpdateVehicleEvent;
     float hoverBoardDuration = 15.0f;
     float SleighDuration = 20.0f;
     float hoverBoardTimer = 0.0f;
@@ -135,6 +136,15 @@ public:
     bool canChangeShape = false;
     bool StopUpdatingCameraAngles = false;
     float cameraAngleUpdatingDelayTimer = 0.0f;
+    bool check = false;
+    bool _upCheck = false;
+    Vector3 pos{1.0f, 1.0f, 1.0f};
+    Ref<Transform> bulldozerFrontHolder;
+    Ref<Transform> bulldozerUpPoint;
+    Ref<Transform> bulldozerDownPoint;
+    float zoomOutSpeed = 1.75f;
+    float zoomInSpeed = 6.0f;
+    Vector3 lastPosition;
 
     // [physics step and resets]
     // Starts racing in a shape at speed 12.
