@@ -13,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -21,6 +22,7 @@
 #include "foundation/HapticsManager.h"
 #include "foundation/SoundEffects/SoundManager.h"
 #include "race/Camera/CameraController.h"
+#include "race/Level/Decor.h"
 #include "race/Level/FinishPointHandler.h"
 #include "race/Level/LevelGeneratorManager.h"
 #include "race/Level/LevelHelper.h"
@@ -35,6 +37,9 @@ namespace RaceScene {
 
 namespace {
 using RaceParts::UiChild;
+
+// How far ahead of the camera the fog stands.
+constexpr float kFogDistance = 220.0f;
 
 Scene g_current;
 
@@ -150,6 +155,15 @@ Scene Build(const Options& options) {
         s.generator->snowMaterial = TrackSections::Environment().snow;
         s.generator->desertMaterial = TrackSections::Environment().desert;
         s.generator->fogMeshRendererMaterial = Material::Create("Fog", s.generator->greenFogColor);
+        // The fog: a screen far ahead of the camera, in the environment's fog colour.
+        GameObject* fog = GameObject::Create("Fog");
+        fog->transform()->SetLocalScale({600.0f, 160.0f, 1.0f});
+        fog->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(PrimitiveType::Cube);
+        fog->AddComponent<MeshRenderer>()->SetSharedMaterial(s.generator->fogMeshRendererMaterial);
+        auto* follow = fog->AddComponent<FogFollow>();
+        follow->target = cam->transform();
+        follow->zOffset = kFogDistance;
+        follow->yOffset = -75.0f;  // its top edge a little above the camera: a haze on the horizon
 
         if (options.monetization) s.monetization = BuildMonetizationObjects(options.contentDir);
     }

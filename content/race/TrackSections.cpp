@@ -7,6 +7,7 @@
 #include "content/audio/SoundService.h"
 #include "content/audio/SynthesizedSounds.h"
 #include "content/race/RaceLayers.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/StaticReset.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "race/Level/Decor.h"
 #include "race/Obstacles/BalloonHandler.h"
 #include "race/Obstacles/BoulderHandler.h"
 #include "race/Obstacles/CameraFollower.h"
@@ -70,6 +72,24 @@ Color ColorOf(ObstacleType kind) {
         default:
             return {0.3f, 0.3f, 0.32f};
     }
+}
+
+constexpr std::array<Color, 3> kFanColors = {{{0.85f, 0.3f, 0.3f}, {0.3f, 0.45f, 0.85f}, {0.95f, 0.8f, 0.3f}}};
+
+// The spectators' animator: one looping cheer, its variant chosen by "CheeringId".
+AnimatorControllerRef CrowdController() {
+    static const AnimatorControllerRef controller = [] {
+        auto c = std::make_shared<AnimatorController>();
+        c->name = "Crowd";
+        c->parameters.push_back({"CheeringId", AnimatorControllerParameterType::Float});
+        AnimatorLayerDef base;
+        base.name = "Base Layer";
+        base.defaultState = "Cheering";
+        base.states.push_back({"Cheering", 1.0f, true});
+        c->layers.push_back(base);
+        return c;
+    }();
+    return controller;
 }
 
 // A cube whose one blend shape is named: the road's flattening, a car's crushing.
@@ -232,6 +252,26 @@ struct Builder {
                 AddArt(art, {8.0f, 4.0f, length}, color, name);
             }
         }
+    }
+
+    // The spectators beside the finish line, cheering in three ways.
+    void Crowd(float z) {
+        GameObject* crowd = Point("Crowd", {});
+        int n = 0;
+        for (float side : {-1.0f, 1.0f})
+            for (float dz : {-3.0f, 0.0f, 3.0f}) {
+                GameObject* fan = GameObject::Create("Spectator", crowd->transform());
+                fan->transform()->SetLocalPosition({side * (kWidth * 0.5f + 1.5f), 1.0f, z + dz});
+                fan->transform()->SetLocalScale({0.8f, 1.0f, 0.8f});
+                fan->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(PrimitiveType::Capsule);
+                fan->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create("Spectator", kFanColors[n % 3]));
+                auto* animator = fan->AddComponent<Animator>();
+                animator->SetRuntimeAnimatorController(CrowdController());
+                auto* cheer = fan->AddComponent<CrowdHandler>();
+                cheer->crowdAnimator = animator;
+                cheer->cheeringType = static_cast<CrowdHandler::CheeringType>(n % 3);
+                ++n;
+            }
     }
 
     // The catch zone under the section: a racer that falls off is put back at its start.
@@ -525,6 +565,7 @@ Built Build(ObstacleType kind, Vector3 start, Transform* parent) {
         case ObstacleType::FinishPoint:
             b.Ground(0.0f, 20.0f, 0.0f);
             b.Finish(20.0f);
+            b.Crowd(kFinishLineZ);
             end = {0.0f, 0.0f, 20.0f};
             break;
         default:  // the plain roads and None

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "race/Level/Decor.h"
 #include "race/Level/LevelGeneratorHelper.h"
 #include "race/UI/UIManager.h"
 #include "tests/race/Level/LevelFixture.h"
@@ -49,7 +51,7 @@ protected:
 };
 
 TEST_F(LevelBuild, SectionsAreChainedEndToStartByName) {
-    const std::vector<ObstacleType> kinds = {ObstacleType::Road, ObstacleType::Stairs, ObstacleType::WaterPond,
+    const std::vector<ObstacleType> kinds = {ObstacleType::Road,  ObstacleType::Stairs,  ObstacleType::WaterPond,
                                              ObstacleType::Road2, ObstacleType::Boulder, ObstacleType::FinishPoint};
     BuildLevel({VehicleType::Human, VehicleType::Boat}, kinds);
     ASSERT_EQ(SectionNames(), Names(kinds));
@@ -70,7 +72,8 @@ TEST_F(LevelBuild, SectionsAreChainedEndToStartByName) {
 }
 
 TEST_F(LevelBuild, TheTrackRunsFromTheFirstSectionsStartToTheLastSectionsFinish) {
-    BuildLevel({VehicleType::Human, VehicleType::Car}, {ObstacleType::Road, ObstacleType::Stairs, ObstacleType::FinishPoint});
+    BuildLevel({VehicleType::Human, VehicleType::Car},
+               {ObstacleType::Road, ObstacleType::Stairs, ObstacleType::FinishPoint});
     LevelHelper* helper = generator->levelHelper.Get();
     ASSERT_TRUE(helper->startPoint);
     ASSERT_TRUE(helper->finishPoint);
@@ -115,12 +118,13 @@ TEST_F(LevelBuild, EnvironmentFollowsTheLevelNumberInBlocks) {
     generator->secondEnvironment = EnvironmentType::Green;
     generator->thirdEnvironment = EnvironmentType::Snow;
     const Case cases[] = {
-        {1, EnvironmentType::Desert}, {5, EnvironmentType::Desert}, {6, EnvironmentType::Green},
-        {10, EnvironmentType::Green}, {11, EnvironmentType::Snow},  {15, EnvironmentType::Snow},
+        {1, EnvironmentType::Desert},  {5, EnvironmentType::Desert},  {6, EnvironmentType::Green},
+        {10, EnvironmentType::Green},  {11, EnvironmentType::Snow},   {15, EnvironmentType::Snow},
         {16, EnvironmentType::Desert}, {31, EnvironmentType::Desert}, {45, EnvironmentType::Snow},
-        {0, EnvironmentType::Green},  {-4, EnvironmentType::Green},
+        {0, EnvironmentType::Green},   {-4, EnvironmentType::Green},
     };
-    for (const Case& c : cases) EXPECT_EQ(generator->GetValueCategory(c.level), c.expected) << "level " << c.level;
+    for (const Case& c : cases)
+        EXPECT_EQ(generator->GetValueCategory(c.level), c.expected) << "level " << c.level;
     generator->switchEnv = 2;
     EXPECT_EQ(generator->GetValueCategory(3), EnvironmentType::Green);
     EXPECT_EQ(generator->GetValueCategory(5), EnvironmentType::Snow);
@@ -143,11 +147,13 @@ TEST_F(LevelBuild, BackdropsShowTheEnvironmentAndDropTheOthers) {
             Transform* bg = Track()->GetChild(i)->Find("BG");
             ASSERT_NE(bg, nullptr);
             ASSERT_EQ(bg->childCount(), 3);
-            for (int b = 0; b < 3; ++b) EXPECT_EQ(bg->GetChild(b)->gameObject()->activeSelf(), b == c.shown);
+            for (int b = 0; b < 3; ++b)
+                EXPECT_EQ(bg->GetChild(b)->gameObject()->activeSelf(), b == c.shown);
             bgs.push_back(bg);
         }
         StepSeconds(1.5f);
-        for (Transform* bg : bgs) EXPECT_EQ(bg->childCount(), 3);
+        for (Transform* bg : bgs)
+            EXPECT_EQ(bg->childCount(), 3);
         StepSeconds(1.0f);
         for (Transform* bg : bgs) {
             ASSERT_EQ(bg->childCount(), 1);
@@ -166,7 +172,8 @@ TEST_F(LevelBuild, WithoutBackdropsAllAreHiddenAndNoneDestroyed) {
         Transform* bg = Track()->GetChild(i)->Find("BG");
         ASSERT_NE(bg, nullptr);
         ASSERT_EQ(bg->childCount(), 3);
-        for (int b = 0; b < 3; ++b) EXPECT_FALSE(bg->GetChild(b)->gameObject()->activeSelf());
+        for (int b = 0; b < 3; ++b)
+            EXPECT_FALSE(bg->GetChild(b)->gameObject()->activeSelf());
     }
 }
 
@@ -217,8 +224,11 @@ TEST_F(LevelBuild, TheShippedSectionsVergesWearTheLevelsEnvironment) {
     struct Case {
         int savedLevel;
         const char* material;
+        Color LevelGeneratorManager::*fog;
     };
-    for (Case c : {Case{1, "Green"}, Case{6, "Snow"}, Case{11, "Desert"}, Case{16, "Green"}}) {
+    using G = LevelGeneratorManager;
+    for (Case c : {Case{1, "Green", &G::greenFogColor}, Case{6, "Snow", &G::snowFogColor},
+                   Case{11, "Desert", &G::desertFogColor}, Case{16, "Green", &G::greenFogColor}}) {
         SCOPED_TRACE(c.savedLevel);
         Fresh();
         Prefs::SetUserLev(c.savedLevel);
@@ -232,6 +242,15 @@ TEST_F(LevelBuild, TheShippedSectionsVergesWearTheLevelsEnvironment) {
                 EXPECT_EQ(r->sharedMaterials()[0]->name, c.material);
             }
         EXPECT_GE(verges, 2 * Track()->childCount());
+        // The fog ahead of the camera takes the environment's fog colour.
+        GameObject* fog = GameObject::Find("Fog");
+        ASSERT_NE(fog, nullptr);
+        EXPECT_EQ(fog->GetComponent<MeshRenderer>()->sharedMaterial(), generator->fogMeshRendererMaterial);
+        EXPECT_EQ(generator->fogMeshRendererMaterial->color, generator->*c.fog);
+        StepFrames(1);
+        Transform* camera = Camera::main()->transform();
+        EXPECT_NEAR(fog->transform()->position().z - camera->position().z, fog->GetComponent<FogFollow>()->zOffset,
+                    1e-3f);
     }
 }
 
@@ -239,9 +258,10 @@ TEST_F(LevelBuild, AMissingTemplateIsLoggedAndLeftOut) {
     Prefs::SetCurrentLevelIndexPlaying(1);
     BuildMini(
         [&](LevelGeneratorManager& g) {
-            g.levelsData = {MakeLevel({VehicleType::Human}, {ObstacleType::Road}),
-                            MakeLevel({VehicleType::Human, VehicleType::Car},
-                                      {ObstacleType::Road, ObstacleType::Stairs, ObstacleType::Road, ObstacleType::FinishPoint})};
+            g.levelsData = {
+                MakeLevel({VehicleType::Human}, {ObstacleType::Road}),
+                MakeLevel({VehicleType::Human, VehicleType::Car},
+                          {ObstacleType::Road, ObstacleType::Stairs, ObstacleType::Road, ObstacleType::FinishPoint})};
             g.prefabList = {Section("Road", 2.0f, 10.0f, std::nullopt), Section("FinishPoint", 0.0f, 10.0f, 5.0f)};
         },
         true, false);
@@ -282,7 +302,8 @@ TEST_F(LevelBuild, MissingTrackPointsAreLoggedOnceAndTakenAgainLater) {
         [&](LevelGeneratorManager& g) {
             g.levelsData = MakeSet(2);
             // No "Final_Point" on the finish.
-            g.prefabList = {Section("Road", 2.0f, 10.0f, std::nullopt), Section("FinishPoint", 0.0f, 10.0f, std::nullopt)};
+            g.prefabList = {Section("Road", 2.0f, 10.0f, std::nullopt),
+                            Section("FinishPoint", 0.0f, 10.0f, std::nullopt)};
         },
         true, false);
     GameObject* icon = GameObject::CreateUI("Icon");
@@ -290,7 +311,8 @@ TEST_F(LevelBuild, MissingTrackPointsAreLoggedOnceAndTakenAgainLater) {
     rect->SetAnchoredPosition({50.0f, 12.0f});
     // Without a start point the icon waits at the start while the points are asked again.
     levelManager->_startPoint = nullptr;
-    for (int i = 0; i < 5; ++i) levelManager->UpdateIconPosition({0.0f, 0.0f, 6.0f}, rect, true);
+    for (int i = 0; i < 5; ++i)
+        levelManager->UpdateIconPosition({0.0f, 0.0f, 6.0f}, rect, true);
     EXPECT_EQ(rect->anchoredPosition().x, -220.0f);
     EXPECT_EQ(rect->anchoredPosition().y, 12.0f);
     EXPECT_EQ(log.Count(LogType::Error, "The last section has no Final_Point"), 1);

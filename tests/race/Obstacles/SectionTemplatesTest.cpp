@@ -5,6 +5,7 @@
 #include "content/race/TrackSections.h"
 #include "engine/Engine.h"
 #include "foundation/SoundEffects/TrainSoundHandler.h"
+#include "race/Level/Decor.h"
 #include "race/Obstacles/BalloonHandler.h"
 #include "race/Obstacles/BoulderHandler.h"
 #include "race/Obstacles/CameraFollower.h"
@@ -118,6 +119,18 @@ TEST_F(SectionTemplates, EachKindCarriesItsObstacleHandlers) {
     for (SmashedCarHandler* car : wrecks->GetComponentsInChildren<SmashedCarHandler>(true))
         last += car->_isLast;
     EXPECT_EQ(last, 4);
+}
+
+TEST_F(SectionTemplates, TheFinishHasSpectatorsCheeringInThreeWays) {
+    GameObject* finish = TrackSections::Build(ObstacleType::FinishPoint, {}).section;
+    StepFrames(1);
+    std::vector<float> ids;
+    for (CrowdHandler* fan : finish->GetComponentsInChildren<CrowdHandler>(true)) {
+        ASSERT_TRUE(fan->crowdAnimator);
+        ids.push_back(fan->crowdAnimator->GetFloat("CheeringId"));
+    }
+    EXPECT_EQ(ids, (std::vector<float>{0.0f, 0.5f, 1.0f, 0.0f, 0.5f, 1.0f}));
+    EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
 }  // namespace
