@@ -1,11 +1,11 @@
 #pragma once
-// The mobile-ads SDK's published sample ad units, which always serve test ads. These
-// are the local stand-in's own; they reach no network.
+// The mobile-ads SDK's published sample ad units, which always serve test ads. The
+// local stand-in serves its own test ads for them like for any other unit.
 
 namespace sdk::admob::SampleAdUnits {
-inline constexpr const char* Banner = "velkaro-sample-admob-banner";
-inline constexpr const char* Interstitial = "velkaro-sample-admob-interstitial";
-inline constexpr const char* Rewarded = "velkaro-sample-admob-rewarded";
-inline constexpr const char* AppOpen = "velkaro-sample-admob-app-open";
-inline constexpr const char* NativeAd = "velkaro-sample-admob-native";
+inline constexpr const char* Banner = "ca-app-pub-3940256099942544/6300978111";
+inline constexpr const char* Interstitial = "ca-app-pub-3940256099942544/1033173712";
+inline constexpr const char* Rewarded = "ca-app-pub-3940256099942544/5224354917";
+inline constexpr const char* AppOpen = "ca-app-pub-3940256099942544/3419835294";
+inline constexpr const char* NativeAd = "ca-app-pub-3940256099942544/2247696110";
 }  // namespace sdk::admob::SampleAdUnits

@@ -77,6 +77,22 @@ TEST_F(AdmobAdapter, TestAdsUseTheSampleUnitsTheMrecTheBannersOne) {
     EXPECT_FALSE(vm::VT_Extensions::GetAdmobTestID(AdType::CollapsableBanner));
 }
 
+TEST(AdmobSampleUnits, EachFormatHasThePublishedSampleUnit) {
+    const std::pair<AdType, std::optional<std::string>> cases[] = {
+        {AdType::Banner, "ca-app-pub-3940256099942544/6300978111"},
+        {AdType::Mrec, "ca-app-pub-3940256099942544/6300978111"},
+        {AdType::Interstitial, "ca-app-pub-3940256099942544/1033173712"},
+        {AdType::Rewarded, "ca-app-pub-3940256099942544/5224354917"},
+        {AdType::AppOpen, "ca-app-pub-3940256099942544/3419835294"},
+        {AdType::NativeAd, "ca-app-pub-3940256099942544/2247696110"},
+        {AdType::Audio, std::nullopt},
+        {AdType::CollapsableBanner, std::nullopt},
+        {AdType::Undefined, std::nullopt},
+    };
+    for (const auto& [type, unit] : cases)
+        EXPECT_EQ(vm::VT_Extensions::GetAdmobTestID(type), unit) << ToString(type);
+}
+
 TEST_F(AdmobAdapter, AnEmptyUnitRequestsNothing) {
     StartAdmobOnly([](AdsSetting& s, MonetizationObjects&) {
         s.interstitialIds = {};
