@@ -28,8 +28,8 @@ bool AdsManager::BannerIsVisible = false;
 bool AdsManager::MrecIsVisible = false;
 bool AdsManager::CanCheckAdButtonAdAvailability = true;
 bool AdsManager::ShowingAppOpen = false;
-Event<> AdsManager::OnAdmobInitSuccess;
-Event<> AdsManager::OnApplovinInitSuccess;
+AdsManager::OnAdnetworkInit AdsManager::OnAdmobInitSuccess;
+AdsManager::OnAdnetworkInit AdsManager::OnApplovinInitSuccess;
 
 namespace {
 StaticReset resetAdsManager([] {

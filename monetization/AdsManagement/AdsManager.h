@@ -29,6 +29,8 @@ using EventsTracking::AdCallLocation;
 class AdsManager : public Behaviour {
 public:
     using RewardCallback = std::function<void(bool userReward)>;
+    // Raised when a network's SDK reports that it has started; no arguments, no result.
+    using OnAdnetworkInit = Event<>;
 
     static Ref<AdsManager> Instance;
     static bool BlockInterstitials;
@@ -37,8 +39,8 @@ public:
     static bool MrecIsVisible;
     static bool CanCheckAdButtonAdAvailability;
     static bool ShowingAppOpen;
-    static Event<> OnAdmobInitSuccess;
-    static Event<> OnApplovinInitSuccess;
+    static OnAdnetworkInit OnAdmobInitSuccess;
+    static OnAdnetworkInit OnApplovinInitSuccess;
 
     Ref<AdNetworkAdmob> admob;
     Ref<AdNetworkAppLovin> applovin;

@@ -17,7 +17,7 @@ sdk::bytebrew::CustomEventParameters ToByteBrewParameters(const EventDictionary&
     return out;
 }
 
-std::vector<sdk::firebase::Parameter> ToFirebaseParameters(const EventDictionary& parameters) {
+std::vector<sdk::firebase::Parameter> ConvertToFirebaseParameters(const EventDictionary& parameters) {
     std::vector<sdk::firebase::Parameter> out;
     for (const auto& [key, value] : parameters) {
         if (auto* i = std::get_if<int>(&value))

@@ -12,6 +12,6 @@ namespace VantrelMonetization::EventsTracking {
 sdk::bytebrew::CustomEventParameters ToByteBrewParameters(const EventDictionary& parameters);
 // A 32-bit integer becomes an integer parameter, a float or double a floating one, a
 // text stays text and anything else goes as its text form.
-std::vector<sdk::firebase::Parameter> ToFirebaseParameters(const EventDictionary& parameters);
+std::vector<sdk::firebase::Parameter> ConvertToFirebaseParameters(const EventDictionary& parameters);
 
 }  // namespace VantrelMonetization::EventsTracking

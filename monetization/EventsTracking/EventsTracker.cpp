@@ -178,7 +178,7 @@ void EventsTracker::Route(const std::string& eventName, const EventDictionary* p
             DebugLogError("LogEvent: Firebase Not Initialized");
         } else {
             if (parameters)
-                sdk::firebase::FirebaseAnalytics::LogEvent(eventName, ToFirebaseParameters(*parameters));
+                sdk::firebase::FirebaseAnalytics::LogEvent(eventName, ConvertToFirebaseParameters(*parameters));
             else
                 sdk::firebase::FirebaseAnalytics::LogEvent(eventName);
             LogSent(SDKType::GoogleAnalytics, eventName, parameters);
