@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "engine/Engine.h"
 #include "foundation/AddOns/Extensions.h"
 #include "foundation/AddOns/PopUpEffect.h"
@@ -252,11 +255,23 @@ TEST_F(ScreenHelpers, InViewMeansInFrontAndInsideTheViewport) {
     // The edges themselves: x (or y) exactly 0 is in view, exactly 1 is not.
     Vector3 centre = cam->transform()->position() + Vector3::forward() * 10.0f;
     EXPECT_TRUE(Extensions::InCameraView(centre));
-    Vector3 onLeftEdge = cam->ViewportToWorldPoint({0.0f, 0.5f, 10});
-    Vector3 v = cam->WorldToViewportPoint(onLeftEdge);
-    if (v.x == 0.0f) EXPECT_TRUE(Extensions::InCameraView(onLeftEdge));
-    Vector3 onRightEdge = cam->ViewportToWorldPoint({1.0f, 0.5f, 10});
-    if (cam->WorldToViewportPoint(onRightEdge).x == 1.0f) EXPECT_FALSE(Extensions::InCameraView(onRightEdge));
+    // Walk the world x one float step at a time around each edge until the camera puts
+    // the point exactly on it.
+    auto exactlyOnEdge = [&](float edge) -> std::optional<Vector3> {
+        Vector3 start = cam->ViewportToWorldPoint({edge, 0.5f, 10});
+        for (float dir : {1.0f, -1.0f}) {
+            Vector3 p = start;
+            for (int i = 0; i < 4096; ++i, p.x = std::nextafter(p.x, dir * 1e9f))
+                if (cam->WorldToViewportPoint(p).x == edge) return p;
+        }
+        return std::nullopt;
+    };
+    auto onLeftEdge = exactlyOnEdge(0.0f);
+    ASSERT_TRUE(onLeftEdge.has_value());
+    EXPECT_TRUE(Extensions::InCameraView(*onLeftEdge));
+    auto onRightEdge = exactlyOnEdge(1.0f);
+    ASSERT_TRUE(onRightEdge.has_value());
+    EXPECT_FALSE(Extensions::InCameraView(*onRightEdge));
     // Behind the camera a point is never in view, even where its projection falls inside.
     EXPECT_FALSE(Extensions::InCameraView(cam->transform()->position() - Vector3::forward() * 10.0f));
     EXPECT_FALSE(Extensions::InCameraView(static_cast<const Transform*>(nullptr)));
