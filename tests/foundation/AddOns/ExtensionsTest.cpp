@@ -76,6 +76,17 @@ TEST_F(Helpers, FacadeLinesAndDictionaryText) {
     Debugger::LogStatus("status");
     Debugger::LogEvent(std::string("level_start"));
     Debugger::Log("never written");
+    Debugger::PrintInEditor("never printed", "red");
+    Debugger::LogProminently("loud");
+    Debugger::LogBBEvent(7);
+    Debugger::LogEvent("level_end", {{"level", "3"}, {"won", "true"}});
+    Debugger::LogBBEvent("bb", {});
+    EXPECT_TRUE(log.ContainsExactly(LogType::Log, "loud"));
+    EXPECT_TRUE(log.ContainsExactly(LogType::Log, "SendingEvent: 7"));
+    EXPECT_TRUE(log.ContainsExactly(LogType::Log, "{level : 3, won : true}"));
+    EXPECT_TRUE(log.ContainsExactly(LogType::Log, "{}"));
+    EXPECT_FALSE(log.Contains(LogType::Log, "never printed"));
+    EXPECT_TRUE(log.ContainsExactly(LogType::Log, "status"));
     EXPECT_TRUE(log.ContainsExactly(LogType::Log, "plain"));
     EXPECT_TRUE(log.ContainsExactly(LogType::Warning, "WARNING: 42"));
     EXPECT_TRUE(log.ContainsExactly(LogType::Error, "bad"));

@@ -101,7 +101,40 @@ TEST_F(Presentation, PopUpOfNoObjectOnlyWarns) {
     Extensions::PopUp(nullptr, 1.1f, 0.3f, 0.0f, false, false, [&] { ++completed; });
     Run(0.5f);
     EXPECT_EQ(completed, 0);
-    EXPECT_TRUE(log.Contains(LogType::Warning, "Popup Object is null"));
+    EXPECT_TRUE(log.ContainsExactly(LogType::Warning, "WARNING: Popup Object is null"));
+}
+
+TEST_F(Presentation, PopUpYGrowsTheHeightAloneAndReturnsOverTheSameTime) {
+    Transform* t = Object({0.5f, 0.5f, 0.5f});
+    int completed = 0;
+    Extensions::PopUpY(t, 1.2f, 0.2f, 0.0f, false, true, [&] { ++completed; });
+    EXPECT_FLOAT_EQ(t->localScale().y, 0.0f);
+    Run(0.2f - 0.5f * kStep);
+    EXPECT_NEAR(t->localScale().y, 1.2f, 1e-3f);
+    Run(0.1f);
+    EXPECT_GT(t->localScale().y, 1.0f + 1e-3f) << "the way back takes the full time";
+    EXPECT_EQ(completed, 0);
+    Run(0.1f + 2 * kStep);
+    EXPECT_NEAR(t->localScale().y, 1.0f, 1e-3f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(t->localScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(t->localScale().z, 0.5f);
+
+    // While the splash shows, an inactive object is woken at height 1 without a tween.
+    UIManager::DisplayingSplashScreen = true;
+    Transform* hidden = Object({0.5f, 0.3f, 0.5f});
+    hidden->gameObject()->SetActive(false);
+    int hiddenDone = 0;
+    Extensions::PopUpY(hidden, 1.2f, 0.2f, 0.0f, false, false, [&] { ++hiddenDone; });
+    UIManager::DisplayingSplashScreen = false;
+    EXPECT_EQ(hidden->localScale(), (Vector3{0.5f, 1.0f, 0.5f}));
+    EXPECT_EQ(hiddenDone, 1);
+    EXPECT_TRUE(hidden->gameObject()->activeSelf());
+    EXPECT_FALSE(Tweens::IsTweening(hidden));
+
+    log.Clear();
+    Extensions::PopUpY(nullptr, 1.2f, 0.2f, 0.0f, false, false);
+    EXPECT_TRUE(log.ContainsExactly(LogType::Warning, "Popup Object is null")) << "straight to the engine log";
 }
 
 // [pop out]
