@@ -1,6 +1,9 @@
 #include "foundation/AddOns/Extensions.h"
 
 #include <cctype>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/core/StringFormat.h"
@@ -43,8 +46,19 @@ Transform* Extensions::GetLastChild(const Transform& parent) { return parent.Get
 
 float Extensions::RandomInVector2(Vector2 range) { return Random::Range(range.x, range.y); }
 
+namespace {
+// Cut towards zero into the int range; a value that is not a number counts as 0.
+int CutToInt(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (v <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+}  // namespace
+
 int Extensions::RandomIntInVector2(Vector2 range) {
-    int lo = static_cast<int>(range.x), hi = static_cast<int>(range.y);
+    int lo = CutToInt(range.x), hi = CutToInt(range.y);
+    if (lo > hi) std::swap(lo, hi);
     return static_cast<int>(Random::Range64(lo, static_cast<int64_t>(hi) + 1));
 }
 
@@ -56,7 +70,7 @@ Vector3 Extensions::GetRandomInDonut(float minRadius, float maxRadius) {
 void Extensions::ShowAndroidToast(const std::string& message) { sdk::android::AndroidBridge::ShowToast(message, 0); }
 
 std::string Extensions::ToHexCode(Color color) {
-    auto channel = [](float v) { return Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f); };
+    auto channel = [](float v) { return std::isnan(v) ? 0 : Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f); };
     return text::Format("#{0:X2}{1:X2}{2:X2}", channel(color.r), channel(color.g), channel(color.b));
 }
 

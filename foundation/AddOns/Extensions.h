@@ -80,13 +80,15 @@ public:
     static Transform* GetLastChild(const Transform& parent);
     // A random float from x to y.
     static float RandomInVector2(Vector2 range);
-    // A random integer from x to y, both included, each cut towards zero.
+    // A random integer from x to y, both included, each cut towards zero (into the int
+    // range; not-a-number counts as 0). A reversed pair draws between its two ends.
     static int RandomIntInVector2(Vector2 range);
     // A point on the horizontal plane through the origin, between the two radii.
     static Vector3 GetRandomInDonut(float minRadius, float maxRadius);
     // A short toast on Android's UI thread; nothing without a current activity.
     static void ShowAndroidToast(const std::string& message);
-    // "#RRGGBB", each channel x 255 rounded half to even (channels clamped to 0..1).
+    // "#RRGGBB", each channel x 255 rounded half to even (channels clamped to 0..1, a
+    // channel that is not a number counts as 0).
     static std::string ToHexCode(Color color);
 };
 

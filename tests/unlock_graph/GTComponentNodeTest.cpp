@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/random/Random.h"
 #include "tests/support/SceneFixture.h"
 #include "unlock_graph/Data/GTComponentNode.h"
 #include "unlock_graph/Data/GTNodeData.h"
@@ -107,6 +108,22 @@ TEST_F(GTComponentNodeTest, ANewNodeHasARandomVersion4UuidThatTheSceneReplaces) 
     EXPECT_EQ(authored->NumberOfLevels(), 1);
     EXPECT_EQ(authored->NodeLevel(), 0);
     EXPECT_FALSE(authored->IsUnlockable());
+}
+
+TEST_F(GTComponentNodeTest, NewIdsLeaveTheGamesRandomSequenceAlone) {
+    Random::InitState(42);
+    const uint32_t first = Random::NextUInt();
+    const uint32_t second = Random::NextUInt();
+
+    Random::InitState(42);
+    std::string a = GameObject::Create("Node")->AddComponent<GTComponentNode>()->NodeID();
+    EXPECT_EQ(Random::NextUInt(), first);
+    Random::InitState(42);
+    std::string b = GTComponentNode::GenerateID();
+    EXPECT_EQ(Random::NextUInt(), first);
+    EXPECT_EQ(Random::NextUInt(), second);
+    // The same seed does not give the same id again.
+    EXPECT_NE(a, b);
 }
 
 TEST_F(GTComponentNodeTest, AGraphNodeIdIsTheSceneIdAndTheLevel) {

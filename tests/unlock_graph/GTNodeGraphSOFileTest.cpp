@@ -41,10 +41,13 @@ TEST_F(GTNodeGraphSOFileTest, BrokenNodesAndLinksAreLoggedByFileNodeAndFieldAndL
     ASSERT_TRUE(graph);
     Ids kept;
     for (const auto& n : graph->Nodes) kept.push_back(n->ID);
-    EXPECT_EQ(kept, (Ids{"A_1", "B_1", "H_1"}));
+    EXPECT_EQ(kept, (Ids{"A_1", "B_1", "H_1", "I_1"}));
     ASSERT_EQ(graph->Nodes[0]->Links->size(), 1u);
     EXPECT_EQ((*graph->Nodes[0]->Links)[0].NodeID, "B_1");
     EXPECT_TRUE(graph->Nodes[2]->Links->empty()) << "its only link went to a left-out node";
+    // A link without a target leaves only itself out, not its node.
+    ASSERT_EQ(graph->Nodes[3]->Links->size(), 1u);
+    EXPECT_EQ((*graph->Nodes[3]->Links)[0].NodeID, "B_1");
 
     for (const char* message : {
              "malformed_graph.json: nodes[0] (A_1).links[1].nodeId: \"nowhere_1\" is no node of this graph; the link "
@@ -60,9 +63,15 @@ TEST_F(GTNodeGraphSOFileTest, BrokenNodesAndLinksAreLoggedByFileNodeAndFieldAndL
              "malformed_graph.json: nodes[9] (H_1).links[0].nodeId: \"C_1\" is no node of this graph; the link is left "
              "out",
              "malformed_graph.json: nodes[10] (_1).sceneId: is empty; it must name a scene node; the node is left out",
+             "malformed_graph.json: nodes[11] (I_1).links[0].nodeId: is missing; the link is left out",
+             "malformed_graph.json: nodes[11] (I_1).links[1]: expected an object; the link is left out",
+             "malformed_graph.json: nodes[11] (I_1).links[2].nodeId: \"nowhere_1\" is no node of this graph; the link "
+             "is left out",
+             "malformed_graph.json: nodes[12] (A_1).id: \"A_1\" is already the id of nodes[0]; the node is left out",
          })
         EXPECT_TRUE(log.ContainsExactly(LogType::Error, message)) << message;
-    EXPECT_EQ(log.Count(LogType::Error), 10);
+    // A left-out node's own broken links are not reported as well.
+    EXPECT_EQ(log.Count(LogType::Error), 14);
 }
 
 TEST_F(GTNodeGraphSOFileTest, AFileWithoutAUsableNodeListGivesNoGraph) {

@@ -184,6 +184,9 @@ TEST(SerializableDictionary, AKeyStoredTwiceKeepsItsLaterEntryAndATrueCount) {
 
     Dict counted = stored.get<Dict>();
     EXPECT_EQ(counted.Count(), 3) << "also when Count is the first use";
+
+    nlohmann::json storedAgain = stored.get<Dict>();  // stored again before any use
+    EXPECT_EQ(storedAgain.dump(), R"({"list":[{"Key":"b","Value":2},{"Key":"a","Value":3},{"Key":"c","Value":4}]})");
 }
 
 TEST(SerializableDictionary, AfterDeserializeRebuildsThePositions) {

@@ -2,8 +2,7 @@
 
 #include <array>
 #include <cstdio>
-
-#include "engine/random/Random.h"
+#include <random>
 
 namespace ZEL::GT {
 
@@ -23,9 +22,12 @@ void GTComponentNode::UnlockNode() {
 }
 
 std::string GTComponentNode::GenerateID() {
+    // A generator of its own, seeded by the system: ids neither repeat after the game's
+    // random generator is reseeded nor take numbers out of the game's sequence.
+    thread_local std::mt19937 generator{std::random_device{}()};
     std::array<unsigned char, 16> b{};
     for (size_t i = 0; i < b.size(); i += 4) {
-        uint32_t r = Random::NextUInt();
+        uint32_t r = static_cast<uint32_t>(generator());
         for (size_t k = 0; k < 4; ++k) b[i + k] = static_cast<unsigned char>(r >> (8 * k));
     }
     b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);  // version 4: random

@@ -19,8 +19,11 @@ namespace {
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
-// One node of the file, or an AssetError naming the node and the field.
-std::shared_ptr<GTNodeData> ReadNode(const AssetNode& entry) {
+// One node of the file, or an AssetError naming the node and the field. The errors of
+// links left out are collected, to be logged once the node itself is kept; linkEntries
+// gets the file position of each link read.
+std::shared_ptr<GTNodeData> ReadNode(const AssetNode& entry, std::vector<std::string>& linkErrors,
+                                     std::vector<size_t>& linkEntries) {
     if (!entry.IsObject()) entry.Fail("expected an object");
     AssetNode node = entry;
     if (entry.Has("id") && entry["id"].json().is_string()) node = entry.Labelled(entry.String("id"));
@@ -39,12 +42,19 @@ std::shared_ptr<GTNodeData> ReadNode(const AssetNode& entry) {
     if (node.Has("links")) {
         AssetNode links = node["links"];
         if (!links.IsArray()) links.Fail("expected an array");
+        // A broken link leaves only itself out; its node and the other links stay.
         for (size_t i = 0; i < links.size(); ++i) {
-            AssetNode link = links.At(i);
-            GTLinkData l;
-            l.NodeID = link.String("nodeId");
-            l.Text = link.StringOr("text", "");
-            data->Links->push_back(std::move(l));
+            try {
+                AssetNode link = links.At(i);
+                if (!link.IsObject()) link.Fail("expected an object");
+                GTLinkData l;
+                l.NodeID = link.String("nodeId");
+                l.Text = link.StringOr("text", "");
+                data->Links->push_back(std::move(l));
+                linkEntries.push_back(i);
+            } catch (const AssetError& e) {
+                linkErrors.push_back(std::string(e.what()) + "; the link is left out");
+            }
         }
     }
     return data;
@@ -59,16 +69,21 @@ std::shared_ptr<GTNodeGraphSO> FromAsset(const AssetNode& root) {
 
     std::map<std::string, size_t> firstEntryOfId;
     std::vector<AssetNode> entryOfNode;  // the file entry of each kept node, for link errors
+    std::vector<std::vector<size_t>> linkEntriesOfNode;  // and the file position of each of its links
     for (size_t i = 0; i < nodes.size(); ++i) {
         AssetNode entry = nodes.At(i);
         try {
-            std::shared_ptr<GTNodeData> data = ReadNode(entry);
+            std::vector<std::string> linkErrors;
+            std::vector<size_t> linkEntries;
+            std::shared_ptr<GTNodeData> data = ReadNode(entry, linkErrors, linkEntries);
             auto [it, inserted] = firstEntryOfId.emplace(data->ID, i);
             if (!inserted)
                 entry.Labelled(data->ID)["id"].Fail(
                     text::Format("{0} is already the id of nodes[{1}]", Quoted(data->ID), it->second));
             graph->Nodes.push_back(std::move(data));
             entryOfNode.push_back(entry.Labelled(graph->Nodes.back()->ID));
+            linkEntriesOfNode.push_back(std::move(linkEntries));
+            for (const std::string& error : linkErrors) Debug::LogError(error);
         } catch (const AssetError& e) {
             Debug::LogError(std::string(e.what()) + "; the node is left out");
         }
@@ -85,7 +100,7 @@ std::shared_ptr<GTNodeGraphSO> FromAsset(const AssetNode& root) {
                 continue;
             }
             try {
-                entryOfNode[n]["links"].At(i)["nodeId"].Fail(
+                entryOfNode[n]["links"].At(linkEntriesOfNode[n][i])["nodeId"].Fail(
                     text::Format("{0} is no node of this graph", Quoted(links[i].NodeID)));
             } catch (const AssetError& e) {
                 Debug::LogError(std::string(e.what()) + "; the link is left out");

@@ -185,6 +185,7 @@ public:
     void OnAfterDeserialize() override { _keyPositions.reset(); }
 
     friend void to_json(nlohmann::json& j, const SerializableDictionary& d) {
+        d.Positions();  // a loaded list that held a key twice is stored with one entry per key
         nlohmann::json entries = nlohmann::json::array();
         for (const auto& entry : d.list) entries.push_back({{"Key", entry.Key}, {"Value", entry.Value}});
         j = {{"list", std::move(entries)}};

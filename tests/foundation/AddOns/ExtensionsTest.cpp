@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <set>
 
 #include "foundation/AddOns/Debugger.h"
@@ -74,6 +76,17 @@ TEST_F(Helpers, FacadeLinesAndDictionaryText) {
     Debugger::LogStatus("status");
     Debugger::LogEvent(std::string("level_start"));
     Debugger::Log("never written");
+    Debugger::PrintInEditor("never printed", "red");
+    Debugger::LogProminently("loud");
+    Debugger::LogBBEvent(7);
+    Debugger::LogEvent("level_end", {{"level", "3"}, {"won", "true"}});
+    Debugger::LogBBEvent("bb", {});
+    EXPECT_TRUE(log.ContainsExactly(LogType::Log, "loud"));
+    EXPECT_TRUE(log.ContainsExactly(LogType::Log, "SendingEvent: 7"));
+    EXPECT_TRUE(log.ContainsExactly(LogType::Log, "{level : 3, won : true}"));
+    EXPECT_TRUE(log.ContainsExactly(LogType::Log, "{}"));
+    EXPECT_FALSE(log.Contains(LogType::Log, "never printed"));
+    EXPECT_TRUE(log.ContainsExactly(LogType::Log, "status"));
     EXPECT_TRUE(log.ContainsExactly(LogType::Log, "plain"));
     EXPECT_TRUE(log.ContainsExactly(LogType::Warning, "WARNING: 42"));
     EXPECT_TRUE(log.ContainsExactly(LogType::Error, "bad"));
@@ -103,6 +116,30 @@ TEST_F(Helpers, SceneAndRandomHelpers) {
     }
     EXPECT_EQ(Extensions::ToHexCode({1, 0, 0.5f}), "#FF0080");
     EXPECT_EQ(Extensions::ToHexCode({2, -1, 0}), "#FF0000");
+    EXPECT_EQ(Extensions::ToHexCode({std::nanf(""), 1, 0}), "#00FF00");
+}
+
+TEST_F(Helpers, IntegerPicksFromAPairOfFloatsStayInsideTheirEnds) {
+    struct Case {
+        const char* name;
+        Vector2 range;
+        std::set<int> allowed;
+    };
+    const float huge = 1e20f;
+    std::vector<Case> cases = {
+        {"cut towards zero", {-2.7f, -0.5f}, {-2, -1, 0}},
+        {"reversed", {3.9f, 1.2f}, {1, 2, 3}},
+        {"beyond the int maximum", {huge, huge}, {INT_MAX}},
+        {"beyond the int minimum", {-huge, -huge}, {INT_MIN}},
+        {"not a number", {std::nanf(""), std::nanf("")}, {0}},
+    };
+    Random::InitState(11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::set<int> seen;
+        for (int i = 0; i < 300; ++i) seen.insert(Extensions::RandomIntInVector2(c.range));
+        EXPECT_EQ(seen, c.allowed);
+    }
 }
 
 TEST_F(Helpers, ToastsNeedAnActivity) {

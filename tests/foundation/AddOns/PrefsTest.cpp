@@ -40,6 +40,12 @@ TEST_F(PrefsTable, DefaultsOnAFreshStore) {
     EXPECT_EQ(Prefs::ABTest_Interstitial_Location(), AdCallLocation::LevelComplete);
     EXPECT_EQ(Prefs::ABTestBlockAdsTillLevel(), 0);
     EXPECT_EQ(Prefs::RemainingTimeToShow_SwitchToHyperCasualTutorial(), 300);
+    EXPECT_EQ(Prefs::InstallDay(), 0);
+    EXPECT_EQ(Prefs::InterShownCount(), 0);
+    EXPECT_FALSE(Prefs::ABTest_Random_Color_AdButton());
+    EXPECT_EQ(Prefs::ABTest_Vehicle_Order(), 0);
+    EXPECT_EQ(Prefs::TotalPlayTime(), 0);
+    EXPECT_EQ(Prefs::SessionCount(), 0);
     EXPECT_FALSE(PlayerPrefs::HasKey("Level")) << "a default read is not written back";
 }
 
@@ -67,6 +73,76 @@ TEST_F(PrefsTable, KeysThatDifferFromTheirProperty) {
     PlayerPrefs::DeleteAll();
     Prefs::SetSoundsToggle(false);
     EXPECT_EQ(PlayerPrefs::GetInt("SoundToggle", -1), 0);
+}
+
+TEST_F(PrefsTable, EveryPropertyWritesAndReadsItsOwnKey) {
+    // Other parts of the game (the event tracker among them) read these keys directly.
+    struct Case {
+        const char* key;
+        std::function<void()> write;
+        std::function<int()> read;
+        int stored;
+    };
+    std::vector<Case> cases = {
+        {"Cash", [] { Prefs::SetUserCash(41); }, [] { return Prefs::UserCash(); }, 41},
+        {"HI_UserCash", [] { Prefs::SetHI_UserCash(42); }, [] { return Prefs::HI_UserCash(); }, 42},
+        {"ABTest_ShowNoInternetPanel", [] { Prefs::SetABTest_ShowNoInternetPanel(false); },
+         [] { return int(Prefs::ABTest_ShowNoInternetPanel()); }, 0},
+        {"AB_InterstitialAdGap", [] { Prefs::SetAB_InterstitialAdGap(43); },
+         [] { return Prefs::AB_InterstitialAdGap(); }, 43},
+        {"AB_InterstitialAdIntroLev", [] { Prefs::SetAB_InterstitialAdIntroLev(4); },
+         [] { return Prefs::AB_InterstitialAdIntroLev(); }, 4},
+        {"Level", [] { Prefs::SetUserLev(5); }, [] { return Prefs::UserLev(); }, 5},
+        {"PreviousLevelPlayed", [] { Prefs::SetPreviousLevelPlayed(6); }, [] { return Prefs::PreviousLevelPlayed(); }, 6},
+        {"TutorialNode", [] { Prefs::SetTutorialNode(7); }, [] { return Prefs::TutorialNode(); }, 7},
+        {"ArcadeIdlePlayedCount", [] { Prefs::SetArcadeIdlePlayedCount(8); },
+         [] { return Prefs::ArcadeIdlePlayedCount(); }, 8},
+        {"UserReviewed", [] { Prefs::SetUserReviewed(true); }, [] { return int(Prefs::UserReviewed()); }, 1},
+        {"SoundToggle", [] { Prefs::SetSoundsToggle(false); }, [] { return int(Prefs::SoundsToggle()); }, 0},
+        {"MusicToggle", [] { Prefs::SetMusicToggle(false); }, [] { return int(Prefs::MusicToggle()); }, 0},
+        {"HapticsToggle", [] { Prefs::SetHapticsToggle(false); }, [] { return int(Prefs::HapticsToggle()); }, 0},
+        {"InstallDay", [] { Prefs::SetInstallDay(9); }, [] { return Prefs::InstallDay(); }, 9},
+        {"InterShownCount", [] { Prefs::SetInterShownCount(10); }, [] { return Prefs::InterShownCount(); }, 10},
+        {"PlayerCountryIndex", [] { Prefs::SetPlayerCountryIndex(11); }, [] { return Prefs::PlayerCountryIndex(); }, 11},
+        {"ABTest_Short_Levels", [] { Prefs::SetABTest_Short_Levels(true); },
+         [] { return int(Prefs::ABTest_Short_Levels()); }, 1},
+        {"ABTest_Faster_Unlock_Progression", [] { Prefs::SetABTest_Faster_Unlock_Progression(2); },
+         [] { return Prefs::ABTest_Faster_Unlock_Progression(); }, 2},
+        {"ABTest_Random_Color_AdButton", [] { Prefs::SetABTest_Random_Color_AdButton(true); },
+         [] { return int(Prefs::ABTest_Random_Color_AdButton()); }, 1},
+        {"CurrentLevelIndexPlaying", [] { Prefs::SetCurrentLevelIndexPlaying(12); },
+         [] { return Prefs::CurrentLevelIndexPlaying(); }, 12},
+        {"PreviousLevelIndexCompleted", [] { Prefs::SetPreviousLevelIndexCompleted(13); },
+         [] { return Prefs::PreviousLevelIndexCompleted(); }, 13},
+        {"ABTest_Ads_Interval", [] { Prefs::SetABTest_Ads_Introduction(14); },
+         [] { return Prefs::ABTest_Ads_Introduction(); }, 14},
+        {"ABTest_Vehicle_Order", [] { Prefs::SetABTest_Vehicle_Order(3); }, [] { return Prefs::ABTest_Vehicle_Order(); }, 3},
+        {"ABTest_AI_Difficulty", [] { Prefs::SetABTest_AI_Difficulty(true); },
+         [] { return int(Prefs::ABTest_AI_Difficulty()); }, 1},
+        {"ABTest_AudioAds", [] { Prefs::SetABTest_AudioAds(true); }, [] { return int(Prefs::ABTest_AudioAds()); }, 1},
+        {"ABTest_MetaGameplay", [] { Prefs::SetABTest_MetaGameplay(true); },
+         [] { return int(Prefs::ABTest_MetaGameplay()); }, 1},
+        {"ABTest_Interstitial_Location", [] { Prefs::SetABTest_Interstitial_Location(AdCallLocation::Banner); },
+         [] { return int(Prefs::ABTest_Interstitial_Location()); }, 2},
+        {"TotalPlayTime", [] { Prefs::SetTotalPlayTime(15); }, [] { return Prefs::TotalPlayTime(); }, 15},
+        {"SessionCount", [] { Prefs::SetSessionCount(16); }, [] { return Prefs::SessionCount(); }, 16},
+        {"ABTestBlockAds", [] { Prefs::SetABTestBlockAdsTillLevel(17); },
+         [] { return Prefs::ABTestBlockAdsTillLevel(); }, 17},
+        {"RemainingTimeToShow_SwitchToHyperCasualTutorial",
+         [] { Prefs::SetRemainingTimeToShow_SwitchToHyperCasualTutorial(250); },
+         [] { return Prefs::RemainingTimeToShow_SwitchToHyperCasualTutorial(); }, 250},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        PlayerPrefs::DeleteAll();
+        c.write();
+        ASSERT_TRUE(PlayerPrefs::HasKey(c.key));
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, INT_MIN), c.stored);
+        EXPECT_EQ(c.read(), c.stored);
+    }
+    PlayerPrefs::DeleteAll();
+    Prefs::SetPlayerName("rik");
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerName", ""), "rik");
 }
 
 TEST_F(PrefsTable, WriteRules) {

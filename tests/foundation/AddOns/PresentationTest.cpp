@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "engine/Engine.h"
 #include "foundation/AddOns/Extensions.h"
 #include "foundation/AddOns/PopUpEffect.h"
@@ -98,7 +101,40 @@ TEST_F(Presentation, PopUpOfNoObjectOnlyWarns) {
     Extensions::PopUp(nullptr, 1.1f, 0.3f, 0.0f, false, false, [&] { ++completed; });
     Run(0.5f);
     EXPECT_EQ(completed, 0);
-    EXPECT_TRUE(log.Contains(LogType::Warning, "Popup Object is null"));
+    EXPECT_TRUE(log.ContainsExactly(LogType::Warning, "WARNING: Popup Object is null"));
+}
+
+TEST_F(Presentation, PopUpYGrowsTheHeightAloneAndReturnsOverTheSameTime) {
+    Transform* t = Object({0.5f, 0.5f, 0.5f});
+    int completed = 0;
+    Extensions::PopUpY(t, 1.2f, 0.2f, 0.0f, false, true, [&] { ++completed; });
+    EXPECT_FLOAT_EQ(t->localScale().y, 0.0f);
+    Run(0.2f - 0.5f * kStep);
+    EXPECT_NEAR(t->localScale().y, 1.2f, 1e-3f);
+    Run(0.1f);
+    EXPECT_GT(t->localScale().y, 1.0f + 1e-3f) << "the way back takes the full time";
+    EXPECT_EQ(completed, 0);
+    Run(0.1f + 2 * kStep);
+    EXPECT_NEAR(t->localScale().y, 1.0f, 1e-3f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(t->localScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(t->localScale().z, 0.5f);
+
+    // While the splash shows, an inactive object is woken at height 1 without a tween.
+    UIManager::DisplayingSplashScreen = true;
+    Transform* hidden = Object({0.5f, 0.3f, 0.5f});
+    hidden->gameObject()->SetActive(false);
+    int hiddenDone = 0;
+    Extensions::PopUpY(hidden, 1.2f, 0.2f, 0.0f, false, false, [&] { ++hiddenDone; });
+    UIManager::DisplayingSplashScreen = false;
+    EXPECT_EQ(hidden->localScale(), (Vector3{0.5f, 1.0f, 0.5f}));
+    EXPECT_EQ(hiddenDone, 1);
+    EXPECT_TRUE(hidden->gameObject()->activeSelf());
+    EXPECT_FALSE(Tweens::IsTweening(hidden));
+
+    log.Clear();
+    Extensions::PopUpY(nullptr, 1.2f, 0.2f, 0.0f, false, false);
+    EXPECT_TRUE(log.ContainsExactly(LogType::Warning, "Popup Object is null")) << "straight to the engine log";
 }
 
 // [pop out]
@@ -252,11 +288,23 @@ TEST_F(ScreenHelpers, InViewMeansInFrontAndInsideTheViewport) {
     // The edges themselves: x (or y) exactly 0 is in view, exactly 1 is not.
     Vector3 centre = cam->transform()->position() + Vector3::forward() * 10.0f;
     EXPECT_TRUE(Extensions::InCameraView(centre));
-    Vector3 onLeftEdge = cam->ViewportToWorldPoint({0.0f, 0.5f, 10});
-    Vector3 v = cam->WorldToViewportPoint(onLeftEdge);
-    if (v.x == 0.0f) EXPECT_TRUE(Extensions::InCameraView(onLeftEdge));
-    Vector3 onRightEdge = cam->ViewportToWorldPoint({1.0f, 0.5f, 10});
-    if (cam->WorldToViewportPoint(onRightEdge).x == 1.0f) EXPECT_FALSE(Extensions::InCameraView(onRightEdge));
+    // Walk the world x one float step at a time around each edge until the camera puts
+    // the point exactly on it.
+    auto exactlyOnEdge = [&](float edge) -> std::optional<Vector3> {
+        Vector3 start = cam->ViewportToWorldPoint({edge, 0.5f, 10});
+        for (float dir : {1.0f, -1.0f}) {
+            Vector3 p = start;
+            for (int i = 0; i < 4096; ++i, p.x = std::nextafter(p.x, dir * 1e9f))
+                if (cam->WorldToViewportPoint(p).x == edge) return p;
+        }
+        return std::nullopt;
+    };
+    auto onLeftEdge = exactlyOnEdge(0.0f);
+    ASSERT_TRUE(onLeftEdge.has_value());
+    EXPECT_TRUE(Extensions::InCameraView(*onLeftEdge));
+    auto onRightEdge = exactlyOnEdge(1.0f);
+    ASSERT_TRUE(onRightEdge.has_value());
+    EXPECT_FALSE(Extensions::InCameraView(*onRightEdge));
     // Behind the camera a point is never in view, even where its projection falls inside.
     EXPECT_FALSE(Extensions::InCameraView(cam->transform()->position() - Vector3::forward() * 10.0f));
     EXPECT_FALSE(Extensions::InCameraView(static_cast<const Transform*>(nullptr)));
