@@ -3,7 +3,7 @@
 // fixed step, ramps towards its shape's speed for that section, snaps to the stopping
 // point of a section its shape cannot pass, and moves along world +z. Shape changes and
 // the computer racers' choice live in VehicleController.Switching.cpp, the flying,
-// gliding, hovering and sleigh movements in VehicleController.SpecialMovement.cpp.
+// gliding, hovering and sleigh movements in VehicleController.FlyingAndHovering.cpp.
 
 #include <vector>
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-class SpecialMovement : public RacerFixture {
+class FlyingAndHovering : public RacerFixture {
 protected:
     struct Motion {
         float dy = 0.0f, dz = 0.0f;
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(SpecialMovement, TheHelicopterSlowsBeforeObstaclesAndClimbsOverThem) {
+TEST_F(FlyingAndHovering, TheHelicopterSlowsBeforeObstaclesAndClimbsOverThem) {
     struct Case {
         std::optional<float> ahead, ground, tall;
         float forward, climb;
@@ -87,7 +87,7 @@ TEST_F(SpecialMovement, TheHelicopterSlowsBeforeObstaclesAndClimbsOverThem) {
     }
 }
 
-TEST_F(SpecialMovement, TheHelicopterNosesDownToCruiseAndLevelsBeforeObstacles) {
+TEST_F(FlyingAndHovering, TheHelicopterNosesDownToCruiseAndLevelsBeforeObstacles) {
     VehicleController* r = Racer(false, {VehicleType::Helicopter});
     Settle(r, VehicleType::Helicopter, ObstacleType::Road);
     Transform* rig = r->_heliTransform.Get();
@@ -113,7 +113,7 @@ TEST_F(SpecialMovement, TheHelicopterNosesDownToCruiseAndLevelsBeforeObstacles) 
     EXPECT_NEAR(rig->localEulerAngles().x, 0.0f, 1e-3f);
 }
 
-TEST_F(SpecialMovement, TheGliderGlidesDownWhereTheGroundFallsAway) {
+TEST_F(FlyingAndHovering, TheGliderGlidesDownWhereTheGroundFallsAway) {
     struct Case {
         std::optional<float> ahead, ground;
         float forward, vertical;  // vertical in units per second
@@ -150,7 +150,7 @@ TEST_F(SpecialMovement, TheGliderGlidesDownWhereTheGroundFallsAway) {
     }
 }
 
-TEST_F(SpecialMovement, TheGliderLooksForTheGroundAheadOfItsRayOrigin) {
+TEST_F(FlyingAndHovering, TheGliderLooksForTheGroundAheadOfItsRayOrigin) {
     VehicleController* r = Racer(false, {VehicleType::Glider});
     Settle(r, VehicleType::Glider, ObstacleType::Road);
     StepFrames(1);
@@ -168,7 +168,7 @@ TEST_F(SpecialMovement, TheGliderLooksForTheGroundAheadOfItsRayOrigin) {
 // The boost is added to the speed in the step, but the next step's speed ramp, which runs
 // from 6 while gliding, takes it back: in free fall the glider's speed runs in a saw
 // tooth from 6 + boost up to target + boost and starts again, rather than keeping the boost.
-TEST_F(SpecialMovement, TheGlidersBoostIsTakenBackByTheRampOfTheNextStep) {
+TEST_F(FlyingAndHovering, TheGlidersBoostIsTakenBackByTheRampOfTheNextStep) {
     VehicleController* r = Racer(false, {VehicleType::Glider});
     Settle(r, VehicleType::Glider, ObstacleType::Road);
     r->speedTime = 0.3f;
@@ -208,7 +208,7 @@ TEST_F(SpecialMovement, TheGlidersBoostIsTakenBackByTheRampOfTheNextStep) {
     }
 }
 
-TEST_F(SpecialMovement, TakingTheGliderRampsFromSixAfterTheFirstStep) {
+TEST_F(FlyingAndHovering, TakingTheGliderRampsFromSixAfterTheFirstStep) {
     VehicleController* r = Racer(false, {VehicleType::Human, VehicleType::Glider});
     Settle(r, VehicleType::Human, ObstacleType::GliderRoad);  // 5 for the human
     StepFrames(1);
@@ -225,7 +225,7 @@ TEST_F(SpecialMovement, TakingTheGliderRampsFromSixAfterTheFirstStep) {
     }
 }
 
-TEST_F(SpecialMovement, TheHoverBoardAndTheSleighFollowTheGround) {
+TEST_F(FlyingAndHovering, TheHoverBoardAndTheSleighFollowTheGround) {
     struct Constants {
         VehicleType shape;
         float cast, span, tooLow;
@@ -293,7 +293,7 @@ TEST_F(SpecialMovement, TheHoverBoardAndTheSleighFollowTheGround) {
     }
 }
 
-TEST_F(SpecialMovement, TheHoverShapesLookBehindWhenTheGroundAheadEnds) {
+TEST_F(FlyingAndHovering, TheHoverShapesLookBehindWhenTheGroundAheadEnds) {
     struct Case {
         VehicleType shape;
         float ahead, behind;
@@ -326,7 +326,7 @@ TEST_F(SpecialMovement, TheHoverShapesLookBehindWhenTheGroundAheadEnds) {
 
 // Front and ground masks may share layers; the combined mask must still hold each layer
 // (adding them would carry the shared bits into other layers).
-TEST_F(SpecialMovement, OverlappingLayerMasksAreCombinedLayerByLayer) {
+TEST_F(FlyingAndHovering, OverlappingLayerMasksAreCombinedLayerByLayer) {
     VehicleController* r = Racer(false, {VehicleType::HoverBoard});
     Settle(r, VehicleType::HoverBoard, ObstacleType::Road);
     StepFrames(1);
