@@ -1,15 +1,39 @@
 #include "content/race/RaceParts.h"
 
+#include "content/audio/SoundService.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "foundation/HapticsManager.h"
+#include "race/Camera/CameraController.h"
 #include "race/Level/LevelManager.h"
 #include "race/UI/GameplayPanelHandler.h"
 #include "race/UI/UIManager.h"
 
 namespace RaceParts {
+
+std::vector<VehicleController*> RaceObjects::all() const {
+    std::vector<VehicleController*> out{racers.player};
+    out.insert(out.end(), racers.computers.begin(), racers.computers.end());
+    return out;
+}
+
+CameraController* BuildMainCamera() {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0.0f, 8.0f, -10.0f});
+    cam->transform()->SetEulerAngles({20.0f, 0.0f, 0.0f});
+    cam->AddComponent<Camera>();
+    return cam->AddComponent<CameraController>();
+}
+
+void BuildKeptServices() {
+    content::BuildSoundManager();
+    GameObject::Create("HapticsManager")->AddComponent<HapticsManager>();
+}
 
 GameObject* UiChild(const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
     GameObject* go = GameObject::CreateUI(name, parent);

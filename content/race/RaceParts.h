@@ -5,20 +5,45 @@
 // the four racers in their lanes.
 
 #include <string>
+#include <vector>
 
 #include "content/race/RacerTemplate.h"
 #include "engine/math/Vector2.h"
 
+class CameraController;
+class GameManager;
 class GameObject;
 class GameplayPanelHandler;
+class LevelGeneratorManager;
 class LevelManager;
 class Transform;
 class UIManager;
+class VehicleController;
 
 namespace RaceParts {
 
 // Lanes of the racers across the track: the player first, then the computer racers.
 inline constexpr float kLanes[4] = {-1.5f, -4.5f, 1.5f, 4.5f};
+
+// The objects of a race scene the game and the tests reach.
+struct RaceObjects {
+    GameManager* gameManager = nullptr;
+    LevelManager* levelManager = nullptr;
+    UIManager* uiManager = nullptr;
+    GameplayPanelHandler* hud = nullptr;
+    LevelGeneratorManager* generator = nullptr;
+    CameraController* camera = nullptr;
+    RacerTemplate::Racers racers;
+
+    // The player first, then the computer racers.
+    std::vector<VehicleController*> all() const;
+};
+
+// The "Main Camera" behind and above the start, with its race controller.
+CameraController* BuildMainCamera();
+
+// The services kept across scenes: the sound service and the haptics.
+void BuildKeptServices();
 
 // A UI object under parent, sized and placed by its anchored position.
 GameObject* UiChild(const std::string& name, Transform* parent, Vector2 position, Vector2 size);

@@ -28,27 +28,14 @@
 
 namespace RaceSandbox {
 
-std::vector<VehicleController*> Scene::all() const {
-    std::vector<VehicleController*> out{racers.player};
-    out.insert(out.end(), racers.computers.begin(), racers.computers.end());
-    return out;
-}
-
 Scene Build(const Options& options) {
     RaceLayers::Configure();
     Scene s;
     {
         BuildScope scope;
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0.0f, 8.0f, -10.0f});
-        cam->transform()->SetEulerAngles({20.0f, 0.0f, 0.0f});
-        cam->AddComponent<Camera>();
-        s.camera = cam->AddComponent<CameraController>();
-
+        s.camera = RaceParts::BuildMainCamera();
         // The services kept across scenes; the racer's effects go through them.
-        content::BuildSoundManager();
-        GameObject::Create("HapticsManager")->AddComponent<HapticsManager>();
+        RaceParts::BuildKeptServices();
 
         s.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
         s.gameManager->vehicleData = VehicleAssets::Load();

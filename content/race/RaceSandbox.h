@@ -12,13 +12,6 @@
 #include "race/SO/ObstacleType.h"
 #include "race/SO/VehicleType.h"
 
-class GameManager;
-class LevelManager;
-class UIManager;
-class GameplayPanelHandler;
-class LevelGeneratorManager;
-class CameraController;
-
 namespace RaceSandbox {
 
 using RaceParts::kLanes;
@@ -29,19 +22,9 @@ struct Options {
     std::vector<VehicleType> offered = {VehicleType::Human, VehicleType::Car, VehicleType::Boat};
 };
 
-struct Scene {
-    GameManager* gameManager = nullptr;
-    LevelManager* levelManager = nullptr;
-    UIManager* uiManager = nullptr;
-    GameplayPanelHandler* hud = nullptr;
-    LevelGeneratorManager* generator = nullptr;
-    CameraController* camera = nullptr;
-    RacerTemplate::Racers racers;
+struct Scene : RaceParts::RaceObjects {
     Transform* track = nullptr;
     Vector3 trackEnd;
-
-    // The player first, then the computer racers.
-    std::vector<VehicleController*> all() const;
 };
 
 Scene Build(const Options& options);

@@ -94,12 +94,6 @@ void LoadLevelSets(LevelGeneratorManager& g, const std::string& dir) {
 }
 }  // namespace
 
-std::vector<VehicleController*> Scene::all() const {
-    std::vector<VehicleController*> out{racers.player};
-    out.insert(out.end(), racers.computers.begin(), racers.computers.end());
-    return out;
-}
-
 void RegisterSectionTemplates() {
     TrackSections::RegisterTemplates();
     PrefabRegistry::Register(Prefab(std::string(ToString(ObstacleType::FinishPoint)), [] {
@@ -115,18 +109,13 @@ Scene Build(const Options& options) {
     Scene s;
     {
         BuildScope scope;
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->transform()->SetPosition({0.0f, 8.0f, -10.0f});
-        cam->transform()->SetEulerAngles({20.0f, 0.0f, 0.0f});
-        cam->AddComponent<Camera>();
-        s.camera = cam->AddComponent<CameraController>();
+        s.camera = RaceParts::BuildMainCamera();
+        GameObject* cam = s.camera->gameObject();
         GameObject* victory = GameObject::Create("VictoryParticle", cam->transform());
         victory->SetActive(false);
         s.camera->victoryParticle = victory;
 
-        content::BuildSoundManager();
-        GameObject::Create("HapticsManager")->AddComponent<HapticsManager>();
+        RaceParts::BuildKeptServices();
 
         s.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
         s.gameManager->vehicleData = VehicleAssets::Load();

@@ -13,14 +13,6 @@
 #include "content/race/RaceParts.h"
 #include "content/race/RacerTemplate.h"
 
-class GameManager;
-class LevelManager;
-class UIManager;
-class GameplayPanelHandler;
-class LevelGeneratorManager;
-class CameraController;
-class VehicleController;
-
 namespace RaceScene {
 
 inline constexpr int kSceneIndex = 0;
@@ -32,18 +24,8 @@ struct Options {
     bool monetization = true;
 };
 
-struct Scene {
-    GameManager* gameManager = nullptr;
-    LevelManager* levelManager = nullptr;
-    UIManager* uiManager = nullptr;
-    GameplayPanelHandler* hud = nullptr;
-    LevelGeneratorManager* generator = nullptr;
-    CameraController* camera = nullptr;
-    RacerTemplate::Racers racers;
+struct Scene : RaceParts::RaceObjects {
     MonetizationObjects monetization;
-
-    // The player first, then the computer racers.
-    std::vector<VehicleController*> all() const;
 };
 
 // The section templates by kind name in the PrefabRegistry; the finish section carries

@@ -774,17 +774,21 @@ struct PhysicsWorld::Impl {
 
     // [SECTION] queries
 
+    // Whether a query with that mask and trigger rule looks at the proxy's object: a
+    // collider it accepts, or a compound body whose child colliders are sorted out per hit.
+    static bool QueryWants(btBroadphaseProxy* proxy, int mask, bool triggers) {
+        Info i = InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (i.col) return Accept(*i.col, mask, triggers);
+        return i.body && !i.body->children.empty();
+    }
+
     struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
         int mask;
         bool triggers;
         ColliderRec* hitRec = nullptr;
         RayCallback(const btVector3& from, const btVector3& to, int m, bool t)
             : ClosestRayResultCallback(from, to), mask(m), triggers(t) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            Info i = InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-            if (i.col) return Accept(*i.col, mask, triggers);
-            return i.body && !i.body->children.empty();
-        }
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return QueryWants(proxy, mask, triggers); }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
             int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
             ColliderRec* rec = RecOf(r.m_collisionObject, index);
@@ -800,11 +804,7 @@ struct PhysicsWorld::Impl {
         ColliderRec* hitRec = nullptr;
         SweepCallback(const btVector3& from, const btVector3& to, int m, bool t)
             : ClosestConvexResultCallback(from, to), mask(m), triggers(t) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            Info i = InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-            if (i.col) return Accept(*i.col, mask, triggers);
-            return i.body && !i.body->children.empty();
-        }
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return QueryWants(proxy, mask, triggers); }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
             // Colliders the sphere already overlaps where it starts are not reported.
             if (r.m_hitFraction <= 1e-6f) return m_closestHitFraction;

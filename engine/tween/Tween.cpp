@@ -252,6 +252,26 @@ void Tween::Kill(bool complete) {
 
 // [makers]
 
+namespace {
+// A tween of one axis of a transform's vector (its position or scale); the other axes
+// stay as they are at each step.
+Tween AxisTween(Transform* t, float Vector3::*axis, float to, float duration, Vector3 (*get)(const Transform&),
+                void (*set)(Transform&, Vector3)) {
+    return Make(t, duration, [t, axis, to, get, set]() -> Applier {
+        float from = get(*t).*axis;
+        return [t, axis, from, to, get, set](float e) {
+            Vector3 v = get(*t);
+            v.*axis = Lerp(from, to, e);
+            set(*t, v);
+        };
+    });
+}
+Vector3 PositionOf(const Transform& t) { return t.position(); }
+void SetPositionOf(Transform& t, Vector3 v) { t.SetPosition(v); }
+Vector3 ScaleOf(const Transform& t) { return t.localScale(); }
+void SetScaleOf(Transform& t, Vector3 v) { t.SetLocalScale(v); }
+}  // namespace
+
 Tween Tweens::Move(Transform* t, Vector3 to, float duration) {
     return Make(t, duration, [t, to]() -> Applier {
         Vector3 from = t->position();
@@ -265,34 +285,13 @@ Tween Tweens::MoveLocal(Transform* t, Vector3 to, float duration) {
     });
 }
 Tween Tweens::MoveX(Transform* t, float to, float duration) {
-    return Make(t, duration, [t, to]() -> Applier {
-        float from = t->position().x;
-        return [t, from, to](float e) {
-            Vector3 p = t->position();
-            p.x = Lerp(from, to, e);
-            t->SetPosition(p);
-        };
-    });
+    return AxisTween(t, &Vector3::x, to, duration, PositionOf, SetPositionOf);
 }
 Tween Tweens::MoveY(Transform* t, float to, float duration) {
-    return Make(t, duration, [t, to]() -> Applier {
-        float from = t->position().y;
-        return [t, from, to](float e) {
-            Vector3 p = t->position();
-            p.y = Lerp(from, to, e);
-            t->SetPosition(p);
-        };
-    });
+    return AxisTween(t, &Vector3::y, to, duration, PositionOf, SetPositionOf);
 }
 Tween Tweens::MoveZ(Transform* t, float to, float duration) {
-    return Make(t, duration, [t, to]() -> Applier {
-        float from = t->position().z;
-        return [t, from, to](float e) {
-            Vector3 p = t->position();
-            p.z = Lerp(from, to, e);
-            t->SetPosition(p);
-        };
-    });
+    return AxisTween(t, &Vector3::z, to, duration, PositionOf, SetPositionOf);
 }
 Tween Tweens::Rotate(Transform* t, Vector3 eulerTo, float duration) {
     return Make(t, duration, [t, eulerTo]() -> Applier {
@@ -313,14 +312,7 @@ Tween Tweens::Scale(Transform* t, Vector3 to, float duration) {
     });
 }
 Tween Tweens::ScaleY(Transform* t, float to, float duration) {
-    return Make(t, duration, [t, to]() -> Applier {
-        float from = t->localScale().y;
-        return [t, from, to](float e) {
-            Vector3 s = t->localScale();
-            s.y = Lerp(from, to, e);
-            t->SetLocalScale(s);
-        };
-    });
+    return AxisTween(t, &Vector3::y, to, duration, ScaleOf, SetScaleOf);
 }
 Tween Tweens::AnchorPos(RectTransform* t, Vector2 to, float duration) {
     return Make(t, duration, [t, to]() -> Applier {
