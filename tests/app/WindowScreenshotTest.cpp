@@ -40,13 +40,21 @@ struct GameRun {
     int exitCode = -1;
     std::string output;
 };
+// The game's own exit status is written by the script that runs it: a display runner
+// may end with a status of its own (xvfb-run's clean-up of its temporary files can fail).
 GameRun RunGame(const std::string& prefix, const std::string& png, const TempDir& dir) {
     const std::string outputFile = dir.path() + "/output.txt";
-    const std::string command = std::string(kChildSanitizers) + " " + prefix + " '" + VELKARO_APP_BINARY +
-                                "' --screenshot '" + png + "' --data-dir '" + dir.path() + "/data' >'" + outputFile +
-                                "' 2>&1";
+    const std::string statusFile = dir.path() + "/status.txt";
+    const std::string script = dir.path() + "/run.sh";
+    std::ofstream(script) << "'" << VELKARO_APP_BINARY << "' --screenshot '" << png << "' --data-dir '" << dir.path()
+                          << "/data'\necho $? >'" << statusFile << "'\n";
+    const std::string command =
+        std::string(kChildSanitizers) + " " + prefix + " sh '" + script + "' >'" + outputFile + "' 2>&1";
     int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(outputFile)};
+    GameRun run{-1, ReadFile(outputFile)};
+    std::istringstream(ReadFile(statusFile)) >> run.exitCode;
+    if (run.exitCode < 0 && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    return run;
 }
 
 struct Pixels {
