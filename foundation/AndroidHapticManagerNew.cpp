@@ -38,12 +38,14 @@ StaticReset resetWrapper([] { AndroidHapticManagerNew::Reset(); });
 
 std::string Join(const std::vector<int64_t>& v) {
     std::string out;
-    for (size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + std::to_string(v[i]);
+    for (size_t i = 0; i < v.size(); ++i)
+        out += (i ? ", " : "") + std::to_string(v[i]);
     return out;
 }
 std::string Join(const std::vector<int>& v) {
     std::string out;
-    for (size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + std::to_string(v[i]);
+    for (size_t i = 0; i < v.size(); ++i)
+        out += (i ? ", " : "") + std::to_string(v[i]);
     return out;
 }
 
@@ -113,9 +115,12 @@ void AndroidHapticManagerNew::Vibrate(int64_t milliseconds, int amplitude, bool 
             return;
         }
         int chosen;
-        if (amplitude >= 1 && amplitude <= 254) chosen = amplitude;
-        else if (amplitude == 0) chosen = W().defaultAmplitude;
-        else chosen = 255;
+        if (amplitude >= 1 && amplitude <= 254)
+            chosen = amplitude;
+        else if (amplitude == 0)
+            chosen = W().defaultAmplitude;
+        else
+            chosen = 255;
         if (!HasAmplitudeControl()) chosen = 255;
         W().vibrator->vibrate(VibrationEffect::createOneShot(milliseconds, chosen));
     } catch (const std::exception& e) {
@@ -123,8 +128,8 @@ void AndroidHapticManagerNew::Vibrate(int64_t milliseconds, int amplitude, bool 
     }
 }
 
-void AndroidHapticManagerNew::Vibrate(const std::vector<int64_t>& pattern, const std::optional<std::vector<int>>& amplitudesIn,
-                                      int repeat, bool cancel) {
+void AndroidHapticManagerNew::Vibrate(const std::vector<int64_t>& pattern,
+                                      const std::optional<std::vector<int>>& amplitudesIn, int repeat, bool cancel) {
     std::string call = text::Format("Vibrate (({0}), ({1}), {2}, {3})", Join(pattern),
                                     amplitudesIn ? Join(*amplitudesIn) : std::string("null"), repeat, cancel);
     try {
@@ -139,11 +144,13 @@ void AndroidHapticManagerNew::Vibrate(const std::vector<int64_t>& pattern, const
         }
         std::optional<std::vector<int>> amplitudes = amplitudesIn;
         if (amplitudes && amplitudes->size() != pattern.size()) {
-            LogWarning(call + ": Length of Amplitudes array is not equal to Pattern array. Amplitudes will be ignored.");
+            LogWarning(call +
+                       ": Length of Amplitudes array is not equal to Pattern array. Amplitudes will be ignored.");
             amplitudes.reset();
         }
         if (amplitudes)
-            for (int& a : *amplitudes) a = Mathf::Clamp(a, 1, 255);
+            for (int& a : *amplitudes)
+                a = Mathf::Clamp(a, 1, 255);
         if (cancel) Cancel();
         if (W().ApiLevel <= 25) {
             W().vibrator->vibrate(pattern, repeat);
@@ -181,7 +188,8 @@ std::vector<int64_t> AndroidHapticManagerNew::ParsePattern(const std::string& pa
     size_t start = 0;
     while (true) {
         size_t comma = trimmed.find(',', start);
-        std::string piece = text::Trim(trimmed.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        std::string piece =
+            text::Trim(trimmed.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         out.push_back(PatternTime(piece));
         if (comma == std::string::npos) break;
         start = comma + 1;
@@ -211,6 +219,12 @@ void AndroidHapticManagerNew::Cancel() {
     if (W().vibrator) W().vibrator->cancel();
 }
 
-int AndroidHapticManagerNew::GetApiLevel() { return W().ApiLevel; }
-int AndroidHapticManagerNew::GetDefaultAmplitude() { return W().defaultAmplitude; }
-bool AndroidHapticManagerNew::isInitialized() { return W().isInitialized; }
+int AndroidHapticManagerNew::GetApiLevel() {
+    return W().ApiLevel;
+}
+int AndroidHapticManagerNew::GetDefaultAmplitude() {
+    return W().defaultAmplitude;
+}
+bool AndroidHapticManagerNew::isInitialized() {
+    return W().isInitialized;
+}

@@ -8,8 +8,10 @@ Ref<GameManager> GameManager::Instance;
 
 void GameManager::Awake() {
     Instance = this;
-    if (vehicleData) vehicleData->ReadVehicleStat();
-    else AddOns::Debugger::LogError("GameManager has no vehicle data");
+    if (vehicleData)
+        vehicleData->ReadVehicleStat();
+    else
+        AddOns::Debugger::LogError("GameManager has no vehicle data");
 }
 
 bool GameManager::BlockAd() {
@@ -17,7 +19,9 @@ bool GameManager::BlockAd() {
     return AddOns::Prefs::UserLev() <= AddOns::Prefs::ABTestBlockAdsTillLevel() + 1;
 }
 
-bool GameManager::BlockAdsForBanner() { return AddOns::Prefs::UserLev() <= AddOns::Prefs::ABTestBlockAdsTillLevel(); }
+bool GameManager::BlockAdsForBanner() {
+    return AddOns::Prefs::UserLev() <= AddOns::Prefs::ABTestBlockAdsTillLevel();
+}
 
 VehicleData& GameManager::Vehicles() {
     static VehicleData empty;

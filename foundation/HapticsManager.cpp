@@ -7,7 +7,9 @@
 
 Ref<HapticsManager> HapticsManager::inst;
 
-HapticsManager::HapticsManager() { RegisterInvokable("DelayHaptics", [this] { DelayHaptics(); }); }
+HapticsManager::HapticsManager() {
+    RegisterInvokable("DelayHaptics", [this] { DelayHaptics(); });
+}
 
 void HapticsManager::Awake() {
     if (inst && inst.Get() != this) {
@@ -19,7 +21,9 @@ void HapticsManager::Awake() {
     _hapticsDelayed = true;
 }
 
-void HapticsManager::DelayHaptics() { _hapticsDelayed = true; }
+void HapticsManager::DelayHaptics() {
+    _hapticsDelayed = true;
+}
 
 void HapticsManager::PlayHaptics(HapticsType hapticsType, int64_t intensity) {
     if (!UIManager::HapticsAllowed) return;

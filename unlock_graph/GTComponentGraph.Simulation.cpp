@@ -7,7 +7,9 @@
 
 namespace ZEL::GT {
 
-void GTComponentGraph::StartSimulation() { ScheduleSimulationStep(startDelay, false); }
+void GTComponentGraph::StartSimulation() {
+    ScheduleSimulationStep(startDelay, false);
+}
 
 void GTComponentGraph::ScheduleSimulationStep(float delay, bool unlockNext) {
     Ref<GTComponentGraph> self(this);

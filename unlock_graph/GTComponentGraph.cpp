@@ -20,7 +20,9 @@ void GTComponentGraph::Awake() {
     if (initializeOnAwake) Load();
 }
 
-void GTComponentGraph::OnDestroy() { Unbind(); }
+void GTComponentGraph::OnDestroy() {
+    Unbind();
+}
 
 void GTComponentGraph::Load() {
     if (gtComponentNodes) {
@@ -29,11 +31,14 @@ void GTComponentGraph::Load() {
     }
     Debug::LogError("Nodes were null");
     std::vector<Ref<GTComponentNode>> all;
-    for (GTComponentNode* node : FindObjectsOfType<GTComponentNode>(true)) all.emplace_back(node);
+    for (GTComponentNode* node : FindObjectsOfType<GTComponentNode>(true))
+        all.emplace_back(node);
     LoadNodes(all);
 }
 
-void GTComponentGraph::Load(const std::vector<Ref<GTComponentNode>>& nodes) { LoadNodes(nodes); }
+void GTComponentGraph::Load(const std::vector<Ref<GTComponentNode>>& nodes) {
+    LoadNodes(nodes);
+}
 
 void GTComponentGraph::LoadNodes(const std::vector<Ref<GTComponentNode>>& nodes) {
     Unbind();
@@ -191,7 +196,8 @@ void GTComponentGraph::OnNodeUnlocked(GTComponentNode* node) {
 
     std::vector<std::string> updated;
     updated.reserve(links.size());
-    for (const GTLinkData& link : links) updated.push_back(link.NodeID);
+    for (const GTLinkData& link : links)
+        updated.push_back(link.NodeID);
     OnNodesUpdated.Invoke(updated);
 }
 

@@ -25,7 +25,9 @@ struct Noise {
     }
 };
 
-std::vector<float> Silence(float seconds) { return std::vector<float>(static_cast<size_t>(seconds * kSampleRate), 0.0f); }
+std::vector<float> Silence(float seconds) {
+    return std::vector<float>(static_cast<size_t>(seconds * kSampleRate), 0.0f);
+}
 
 float Envelope(float t, float attack, float decay) {
     if (t < attack) return t / attack;
@@ -41,7 +43,8 @@ void AddTone(std::vector<float>& s, float start, float length, float freq, float
     }
 }
 
-void AddNoise(std::vector<float>& s, float start, float length, float gain, float decay, float smoothing, uint32_t seed) {
+void AddNoise(std::vector<float>& s, float start, float length, float gain, float decay, float smoothing,
+              uint32_t seed) {
     Noise n(seed);
     size_t from = static_cast<size_t>(start * kSampleRate);
     size_t count = static_cast<size_t>(length * kSampleRate);
@@ -56,9 +59,11 @@ void AddNoise(std::vector<float>& s, float start, float length, float gain, floa
 
 void Normalise(std::vector<float>& s, float peak) {
     float m = 0.0f;
-    for (float v : s) m = Mathf::Max(m, std::fabs(v));
+    for (float v : s)
+        m = Mathf::Max(m, std::fabs(v));
     if (m > 0.0f)
-        for (float& v : s) v *= peak / m;
+        for (float& v : s)
+            v *= peak / m;
 }
 
 AudioClipRef MakeClip(std::string name, std::vector<float> samples) {
@@ -77,7 +82,8 @@ AudioClipRef BuildEffect(SoundType type) {
         case SoundType::WinSound: {
             auto s = Silence(1.2f);
             const float notes[] = {523.25f, 659.25f, 783.99f, 1046.5f};
-            for (int i = 0; i < 4; ++i) AddTone(s, 0.15f * i, 0.6f, notes[i], 1, 0.25f);
+            for (int i = 0; i < 4; ++i)
+                AddTone(s, 0.15f * i, 0.6f, notes[i], 1, 0.25f);
             return MakeClip("WinSound", s);
         }
         case SoundType::BalloonPop: {
@@ -93,7 +99,8 @@ AudioClipRef BuildEffect(SoundType type) {
         }
         case SoundType::WoodBreak: {
             auto s = Silence(0.5f);
-            for (int i = 0; i < 4; ++i) AddNoise(s, 0.06f * i, 0.2f, 1, 0.04f, 0.6f, 31u + i);
+            for (int i = 0; i < 4; ++i)
+                AddNoise(s, 0.06f * i, 0.2f, 1, 0.04f, 0.6f, 31u + i);
             return MakeClip("WoodBreak", s);
         }
         case SoundType::FireFighting: {
@@ -119,7 +126,9 @@ AudioClipRef BuildEffect(SoundType type) {
 }
 
 // Each vehicle hums at its own pitch, from the walking human's low patter upward.
-float BaseFrequency(VehicleType v) { return 90.0f + 14.0f * static_cast<float>(static_cast<int>(v)); }
+float BaseFrequency(VehicleType v) {
+    return 90.0f + 14.0f * static_cast<float>(static_cast<int>(v));
+}
 
 template <class Key, class Make>
 AudioClipRef Cached(std::map<Key, AudioClipRef>& cache, Key key, Make make) {
@@ -163,7 +172,8 @@ AudioClipRef RunningClip(VehicleType vehicle) {
             float t = static_cast<float>(i) / kSampleRate;
             // Whole cycles in one second, so the loop has no seam.
             float f = std::round(f0);
-            float v = std::sin(kTwoPi * f * t) + 0.5f * std::sin(kTwoPi * 2 * f * t) + 0.25f * std::sin(kTwoPi * 3 * f * t);
+            float v =
+                std::sin(kTwoPi * f * t) + 0.5f * std::sin(kTwoPi * 2 * f * t) + 0.25f * std::sin(kTwoPi * 3 * f * t);
             float throb = 0.75f + 0.25f * std::sin(kTwoPi * 8.0f * t);
             s[i] = v * throb;
         }
@@ -176,8 +186,9 @@ AudioClipRef MusicClip() {
     return Cached(cache, 0, [] {
         const float beat = 0.25f;
         // A light eight-bar tune over a two-note bass.
-        const std::array<float, 32> melody = {659, 784, 880, 784, 659, 587, 523, 587, 659, 659, 784, 880, 988, 880, 784, 659,
-                                              587, 659, 698, 659, 587, 523, 494, 523, 587, 659, 587, 523, 494, 440, 494, 523};
+        const std::array<float, 32> melody = {659, 784, 880, 784, 659, 587, 523, 587, 659, 659, 784,
+                                              880, 988, 880, 784, 659, 587, 659, 698, 659, 587, 523,
+                                              494, 523, 587, 659, 587, 523, 494, 440, 494, 523};
         auto s = Silence(beat * melody.size());
         for (size_t i = 0; i < melody.size(); ++i) {
             AddTone(s, beat * i, beat, melody[i], 0.6f, 0.12f);
@@ -193,7 +204,8 @@ AudioClipRef TrainClip() {
         auto s = Silence(2.0f);
         AddNoise(s, 0, 2.0f, 0.5f, 100.0f, 0.97f, 71);
         // Wheels over rail joints, twice a second.
-        for (int i = 0; i < 4; ++i) AddNoise(s, 0.5f * i, 0.12f, 1.0f, 0.03f, 0.9f, 80u + i);
+        for (int i = 0; i < 4; ++i)
+            AddNoise(s, 0.5f * i, 0.12f, 1.0f, 0.03f, 0.9f, 80u + i);
         return MakeClip("Train", s);
     });
 }

@@ -8,8 +8,8 @@ AnimatorControllerRef Controller() {
     using M = AnimatorCondition::Mode;
     auto c = std::make_shared<AnimatorController>();
     c->name = "Racer";
-    c->parameters = {{"CurrentVehicle", P::Float},        {"NextVehicle", P::Float},       {"SwitchVehicle", P::Trigger},
-                     {"Climb", P::Trigger},               {"isClimbingDone", P::Bool},     {"isHumanHitWithBalloon", P::Bool},
+    c->parameters = {{"CurrentVehicle", P::Float}, {"NextVehicle", P::Float},   {"SwitchVehicle", P::Trigger},
+                     {"Climb", P::Trigger},        {"isClimbingDone", P::Bool}, {"isHumanHitWithBalloon", P::Bool},
                      {"isGameStarted", P::Bool}};
     std::vector<std::string> moving;
     for (int v = 0; v < kVehicleTypeCount; ++v)
@@ -24,7 +24,10 @@ AnimatorControllerRef Controller() {
     base.states = {
         {"Idle", 1.0f, true, 1.0f, {}},
         {"Run", 0.6f, true, 1.0f, {}},
-        {"Ball Conversion", kBallConversionLength, false, 1.0f,
+        {"Ball Conversion",
+         kBallConversionLength,
+         false,
+         1.0f,
          {{kSwitchRigTime, "SwitchNextRig"}, {kBallConversionLength, "ResetLayerWeight"}}},
         {"Climb", 1.0f, true, 1.0f, {}},
         {"Balloon Hit", kBalloonHitLength, false, 1.0f, {{kBalloonHitLength, "HumanHitWithBalloon"}}},
@@ -44,10 +47,12 @@ AnimatorControllerRef Controller() {
     vehicle.name = "Vehicle";
     vehicle.defaultWeight = 1.0f;
     vehicle.defaultState = "Empty";
-    vehicle.states = {{"Empty", 1.0f, true, 1.0f, {}}, {"VehicleConversion", 0.3f, false, 1.0f, {}},
+    vehicle.states = {{"Empty", 1.0f, true, 1.0f, {}},
+                      {"VehicleConversion", 0.3f, false, 1.0f, {}},
                       {"Moving", 0.5f, true, 1.0f, {}}};
     vehicle.transitions.push_back({"VehicleConversion", "Empty", {}, true, 1.0f});
-    for (const std::string& b : moving) vehicle.transitions.push_back({"Empty", "Moving", {{M::If, b}}});
+    for (const std::string& b : moving)
+        vehicle.transitions.push_back({"Empty", "Moving", {{M::If, b}}});
     c->layers = {base, vehicle};
     return c;
 }

@@ -32,23 +32,23 @@ struct ShapeArt {
     bool upright;
 };
 const std::array<ShapeArt, kVehicleTypeCount> kArts = {{
-    {{0.95f, 0.75f, 0.55f}, {0.6f, 1.8f, 0.4f}, 0.4f, 1.8f, true},    // Human
-    {{0.85f, 0.1f, 0.1f}, {1.4f, 0.9f, 2.6f}, 0.55f, 2.6f, false},    // Car
-    {{0.2f, 0.6f, 0.9f}, {0.3f, 1.0f, 1.6f}, 0.45f, 1.6f, false},     // Bicycle
-    {{0.95f, 0.95f, 0.95f}, {1.4f, 0.7f, 3.0f}, 0.5f, 3.0f, false},   // Boat
-    {{0.3f, 0.3f, 0.35f}, {1.2f, 1.2f, 2.8f}, 0.6f, 2.8f, false},     // Helicopter
-    {{0.9f, 0.9f, 0.2f}, {3.0f, 0.2f, 1.2f}, 0.45f, 1.4f, false},     // Glider
-    {{0.6f, 0.6f, 0.6f}, {1.4f, 1.2f, 2.8f}, 0.6f, 2.8f, false},      // Drill
-    {{0.9f, 0.5f, 0.1f}, {0.8f, 0.5f, 2.8f}, 0.4f, 2.8f, false},      // KayakBoat
-    {{0.95f, 0.75f, 0.1f}, {1.8f, 1.4f, 3.0f}, 0.7f, 3.0f, false},    // Bulldozer
-    {{0.4f, 0.4f, 0.45f}, {1.5f, 0.9f, 2.6f}, 0.55f, 2.6f, false},    // SpikesCar
-    {{0.1f, 0.7f, 0.9f}, {0.6f, 1.0f, 2.0f}, 0.5f, 2.0f, false},      // SnowBike
-    {{0.95f, 0.55f, 0.1f}, {1.8f, 1.6f, 3.2f}, 0.8f, 3.2f, false},    // Roller
-    {{0.9f, 0.05f, 0.05f}, {1.6f, 1.6f, 3.4f}, 0.8f, 3.4f, false},    // FireTruck
-    {{0.2f, 0.5f, 0.2f}, {2.0f, 1.8f, 3.2f}, 0.9f, 3.2f, false},      // MonsterTruck
-    {{0.95f, 0.85f, 0.1f}, {1.2f, 1.2f, 3.0f}, 0.6f, 3.0f, false},    // Submarine
-    {{0.6f, 0.1f, 0.8f}, {0.8f, 0.15f, 1.6f}, 0.4f, 1.6f, false},     // HoverBoard
-    {{0.7f, 0.3f, 0.1f}, {1.2f, 0.6f, 2.4f}, 0.5f, 2.4f, false},      // Sleigh
+    {{0.95f, 0.75f, 0.55f}, {0.6f, 1.8f, 0.4f}, 0.4f, 1.8f, true},   // Human
+    {{0.85f, 0.1f, 0.1f}, {1.4f, 0.9f, 2.6f}, 0.55f, 2.6f, false},   // Car
+    {{0.2f, 0.6f, 0.9f}, {0.3f, 1.0f, 1.6f}, 0.45f, 1.6f, false},    // Bicycle
+    {{0.95f, 0.95f, 0.95f}, {1.4f, 0.7f, 3.0f}, 0.5f, 3.0f, false},  // Boat
+    {{0.3f, 0.3f, 0.35f}, {1.2f, 1.2f, 2.8f}, 0.6f, 2.8f, false},    // Helicopter
+    {{0.9f, 0.9f, 0.2f}, {3.0f, 0.2f, 1.2f}, 0.45f, 1.4f, false},    // Glider
+    {{0.6f, 0.6f, 0.6f}, {1.4f, 1.2f, 2.8f}, 0.6f, 2.8f, false},     // Drill
+    {{0.9f, 0.5f, 0.1f}, {0.8f, 0.5f, 2.8f}, 0.4f, 2.8f, false},     // KayakBoat
+    {{0.95f, 0.75f, 0.1f}, {1.8f, 1.4f, 3.0f}, 0.7f, 3.0f, false},   // Bulldozer
+    {{0.4f, 0.4f, 0.45f}, {1.5f, 0.9f, 2.6f}, 0.55f, 2.6f, false},   // SpikesCar
+    {{0.1f, 0.7f, 0.9f}, {0.6f, 1.0f, 2.0f}, 0.5f, 2.0f, false},     // SnowBike
+    {{0.95f, 0.55f, 0.1f}, {1.8f, 1.6f, 3.2f}, 0.8f, 3.2f, false},   // Roller
+    {{0.9f, 0.05f, 0.05f}, {1.6f, 1.6f, 3.4f}, 0.8f, 3.4f, false},   // FireTruck
+    {{0.2f, 0.5f, 0.2f}, {2.0f, 1.8f, 3.2f}, 0.9f, 3.2f, false},     // MonsterTruck
+    {{0.95f, 0.85f, 0.1f}, {1.2f, 1.2f, 3.0f}, 0.6f, 3.0f, false},   // Submarine
+    {{0.6f, 0.1f, 0.8f}, {0.8f, 0.15f, 1.6f}, 0.4f, 1.6f, false},    // HoverBoard
+    {{0.7f, 0.3f, 0.1f}, {1.2f, 0.6f, 2.4f}, 0.5f, 2.4f, false},     // Sleigh
 }};
 
 constexpr float kSphereCastHeight = 0.9f;
@@ -69,10 +69,13 @@ void Visual(GameObject* go, PrimitiveType type, Vector3 scale, Color color) {
 
 void SetLayerRecursively(Transform* t, int layer) {
     t->gameObject()->SetLayer(layer);
-    for (Transform* c : t->children()) SetLayerRecursively(c, layer);
+    for (Transform* c : t->children())
+        SetLayerRecursively(c, layer);
 }
 
-std::string ShapeName(int v) { return std::string(kVehicleTypeNames[static_cast<size_t>(v)]); }
+std::string ShapeName(int v) {
+    return std::string(kVehicleTypeNames[static_cast<size_t>(v)]);
+}
 }  // namespace
 
 float NoseOf(int vehicleType) {

@@ -4,21 +4,25 @@
 #include <cmath>
 
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) {
-    for (const Keyframe& k : keys) AddKey(k);
+    for (const Keyframe& k : keys)
+        AddKey(k);
 }
 
 void AnimationCurve::AddKey(Keyframe key) {
-    auto at = std::lower_bound(_keys.begin(), _keys.end(), key.time,
-                               [](const Keyframe& k, float t) { return k.time < t; });
-    if (at != _keys.end() && at->time == key.time) *at = key;
-    else _keys.insert(at, key);
+    auto at =
+        std::lower_bound(_keys.begin(), _keys.end(), key.time, [](const Keyframe& k, float t) { return k.time < t; });
+    if (at != _keys.end() && at->time == key.time)
+        *at = key;
+    else
+        _keys.insert(at, key);
 }
 
 float AnimationCurve::Evaluate(float time) const {
     if (_keys.empty()) return 0.0f;
     if (time <= _keys.front().time) return _keys.front().value;
     if (time >= _keys.back().time) return _keys.back().value;
-    auto next = std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& k1 = *next;
     const Keyframe& k0 = *(next - 1);
     float dt = k1.time - k0.time;

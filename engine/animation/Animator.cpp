@@ -35,7 +35,8 @@ void RunAnimators() {
 int Animator::StringToHash(std::string_view name) {
     // FNV-1a: the same id for a name on every run and machine.
     uint32_t h = 2166136261u;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (char c : name)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     return static_cast<int>(h);
 }
 
@@ -79,7 +80,8 @@ Animator::Param* Animator::Find(int id, AnimatorControllerParameterType type, co
     for (Param& p : _params)
         if (p.id == id) {
             if (p.type != type) {
-                Debug::LogWarning(std::string(op) + ": parameter '" + p.name + "' has another type on '" + GetName() + "'");
+                Debug::LogWarning(std::string(op) + ": parameter '" + p.name + "' has another type on '" + GetName() +
+                                  "'");
                 return nullptr;
             }
             return &p;
@@ -94,7 +96,9 @@ const Animator::Param* Animator::Find(int id) const {
     return nullptr;
 }
 
-bool Animator::HasParameter(std::string_view name) const { return Find(StringToHash(name)) != nullptr; }
+bool Animator::HasParameter(std::string_view name) const {
+    return Find(StringToHash(name)) != nullptr;
+}
 
 void Animator::SetFloat(int id, float value) {
     if (Param* p = Find(id, AnimatorControllerParameterType::Float, "SetFloat")) p->f = value;
@@ -115,7 +119,8 @@ void Animator::SetBool(int id, bool value) {
 }
 bool Animator::GetBool(int id) const {
     const Param* p = Find(id);
-    return p && (p->type == AnimatorControllerParameterType::Bool || p->type == AnimatorControllerParameterType::Trigger)
+    return p && (p->type == AnimatorControllerParameterType::Bool ||
+                 p->type == AnimatorControllerParameterType::Trigger)
                ? p->b
                : false;
 }
@@ -148,7 +153,8 @@ int Animator::StateIndex(int layerIndex, std::string_view name) const {
 
 void Animator::Enter(int layerIndex, int state, float normalizedTime) {
     Layer& l = _layers[static_cast<size_t>(layerIndex)];
-    const AnimatorStateDef& def = _controller->layers[static_cast<size_t>(layerIndex)].states[static_cast<size_t>(state)];
+    const AnimatorStateDef& def =
+        _controller->layers[static_cast<size_t>(layerIndex)].states[static_cast<size_t>(state)];
     l.state = state;
     l.time = std::max(0.0f, normalizedTime) * def.length;
     l.justEntered = true;
@@ -164,7 +170,8 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
             return;
         }
     }
-    Debug::LogWarning("Animator.Play: state '" + std::string(stateName) + "' could not be found on '" + GetName() + "'");
+    Debug::LogWarning("Animator.Play: state '" + std::string(stateName) + "' could not be found on '" + GetName() +
+                      "'");
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
@@ -190,12 +197,18 @@ bool Animator::ConditionHolds(const AnimatorCondition& c) const {
               : p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i)
                                                                 : (p->b ? 1.0f : 0.0f);
     switch (c.mode) {
-        case AnimatorCondition::Mode::If: return p->b;
-        case AnimatorCondition::Mode::IfNot: return !p->b;
-        case AnimatorCondition::Mode::Greater: return v > c.threshold;
-        case AnimatorCondition::Mode::Less: return v < c.threshold;
-        case AnimatorCondition::Mode::Equals: return v == c.threshold;
-        case AnimatorCondition::Mode::NotEqual: return v != c.threshold;
+        case AnimatorCondition::Mode::If:
+            return p->b;
+        case AnimatorCondition::Mode::IfNot:
+            return !p->b;
+        case AnimatorCondition::Mode::Greater:
+            return v > c.threshold;
+        case AnimatorCondition::Mode::Less:
+            return v < c.threshold;
+        case AnimatorCondition::Mode::Equals:
+            return v == c.threshold;
+        case AnimatorCondition::Mode::NotEqual:
+            return v != c.threshold;
     }
     return false;
 }
@@ -215,7 +228,8 @@ bool Animator::TryTransition(int layerIndex) {
             if (t.hasExitTime && normalized < t.exitTime) continue;
             if (!t.hasExitTime && t.conditions.empty()) continue;
             bool ok = true;
-            for (const auto& c : t.conditions) ok = ok && ConditionHolds(c);
+            for (const auto& c : t.conditions)
+                ok = ok && ConditionHolds(c);
             if (!ok) continue;
             int target = StateIndex(layerIndex, t.to);
             if (target < 0) continue;

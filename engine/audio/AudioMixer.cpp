@@ -22,7 +22,8 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(const std::string& name) {
 
 void AudioMixer::ExposeParameter(const std::string& name, float initial, const std::vector<std::string>& groups) {
     _parameters[name] = initial;
-    for (const std::string& gn : groups) AddGroup(gn)->_parameters.push_back(name);
+    for (const std::string& gn : groups)
+        AddGroup(gn)->_parameters.push_back(name);
 }
 
 std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(const std::string& name) const {

@@ -25,7 +25,8 @@ void Register(AudioSource* s) {
         Sys().hook = Engine::AddPhaseHook(EnginePhase::Render, [] {
             float dt = Time::unscaledDeltaTime();
             std::vector<AudioSource*> copy = Sys().sources;
-            for (AudioSource* src : copy) src->Advance(dt);
+            for (AudioSource* src : copy)
+                src->Advance(dt);
         });
     }
 }
@@ -36,10 +37,14 @@ void Unregister(AudioSource* s) {
 }  // namespace
 
 namespace engine::detail {
-const std::vector<AudioSource*>& AudioSources() { return Sys().sources; }
+const std::vector<AudioSource*>& AudioSources() {
+    return Sys().sources;
+}
 }  // namespace engine::detail
 
-void AudioSource::Awake() { Register(this); }
+void AudioSource::Awake() {
+    Register(this);
+}
 
 void AudioSource::OnEnable() {
     Register(this);
@@ -52,7 +57,9 @@ void AudioSource::OnDisable() {
     _oneShots.clear();
 }
 
-void AudioSource::OnDestroy() { Unregister(this); }
+void AudioSource::OnDestroy() {
+    Unregister(this);
+}
 
 void AudioSource::Play() {
     _playing = true;
@@ -96,9 +103,11 @@ float AudioSource::effectiveVolume() const {
 
 void AudioSource::Advance(float seconds) {
     float step = seconds * (pitch > 0.0f ? pitch : 0.0f);
-    for (auto& shot : _oneShots) shot.remaining -= step;
-    _oneShots.erase(std::remove_if(_oneShots.begin(), _oneShots.end(), [](const OneShot& s) { return s.remaining <= 0.0f; }),
-                    _oneShots.end());
+    for (auto& shot : _oneShots)
+        shot.remaining -= step;
+    _oneShots.erase(
+        std::remove_if(_oneShots.begin(), _oneShots.end(), [](const OneShot& s) { return s.remaining <= 0.0f; }),
+        _oneShots.end());
     if (!_playing) return;
     _time += step;
     float length = clip ? clip->length() : 0.0f;
@@ -108,7 +117,8 @@ void AudioSource::Advance(float seconds) {
     }
     if (_time >= length) {
         if (loop) {
-            while (_time >= length) _time -= length;
+            while (_time >= length)
+                _time -= length;
         } else {
             _playing = false;
             _time = 0.0f;

@@ -61,4 +61,4 @@ private:
 namespace engine::detail {
 // Every live source, for the audio system and the window's mixer.
 const std::vector<AudioSource*>& AudioSources();
-}
+}  // namespace engine::detail

@@ -5,19 +5,33 @@
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
+Transform* Component::transform() const {
+    return _gameObject ? _gameObject->transform() : nullptr;
+}
 
-std::string Component::GetName() const { return _gameObject ? _gameObject->name : std::string(); }
+std::string Component::GetName() const {
+    return _gameObject ? _gameObject->name : std::string();
+}
 
-const std::string& Component::tag() const { return _gameObject->tag(); }
+const std::string& Component::tag() const {
+    return _gameObject->tag();
+}
 
-bool Component::CompareTag(std::string_view t) const { return _gameObject->CompareTag(t); }
+bool Component::CompareTag(std::string_view t) const {
+    return _gameObject->CompareTag(t);
+}
 
-void Component::RequestDestroy() { World::Get().RequestDestroy(this); }
+void Component::RequestDestroy() {
+    World::Get().RequestDestroy(this);
+}
 
-void Behaviour::SetEnabled(bool value) { World::Get().SetBehaviourEnabled(this, value); }
+void Behaviour::SetEnabled(bool value) {
+    World::Get().SetBehaviourEnabled(this, value);
+}
 
-bool Behaviour::isActiveAndEnabled() const { return _enabled && gameObject()->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return _enabled && gameObject()->activeInHierarchy();
+}
 
 void Behaviour::RegisterInvokable(std::string name, std::function<void()> method) {
     _invokables[std::move(name)] = std::move(method);
@@ -48,13 +62,21 @@ void Behaviour::InvokeRepeating(std::string_view methodName, float delay, float 
     World::Get().ScheduleInvoke(this, std::string(methodName), delay, period < 0.0f ? 0.0f : period);
 }
 
-void Behaviour::CancelInvoke() { World::Get().CancelInvokes(this, {}, true); }
+void Behaviour::CancelInvoke() {
+    World::Get().CancelInvokes(this, {}, true);
+}
 
-void Behaviour::CancelInvoke(std::string_view methodName) { World::Get().CancelInvokes(this, methodName, false); }
+void Behaviour::CancelInvoke(std::string_view methodName) {
+    World::Get().CancelInvokes(this, methodName, false);
+}
 
-bool Behaviour::IsInvoking(std::string_view methodName) const { return World::Get().IsInvoking(this, methodName, false); }
+bool Behaviour::IsInvoking(std::string_view methodName) const {
+    return World::Get().IsInvoking(this, methodName, false);
+}
 
-bool Behaviour::IsInvoking() const { return World::Get().IsInvoking(this, {}, true); }
+bool Behaviour::IsInvoking() const {
+    return World::Get().IsInvoking(this, {}, true);
+}
 
 CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
     return World::Get().StartRoutine(this, std::move(routine), {});
@@ -74,6 +96,10 @@ void Behaviour::StopCoroutine(CoroutineHandle handle) {
     if (handle) World::Get().StopRoutine(handle.id);
 }
 
-void Behaviour::StopCoroutine(std::string_view routineName) { World::Get().StopRoutinesNamed(this, routineName); }
+void Behaviour::StopCoroutine(std::string_view routineName) {
+    World::Get().StopRoutinesNamed(this, routineName);
+}
 
-void Behaviour::StopAllCoroutines() { World::Get().StopRoutinesOf(this); }
+void Behaviour::StopAllCoroutines() {
+    World::Get().StopRoutinesOf(this);
+}

@@ -3,7 +3,9 @@
 #include "engine/time/Time.h"
 
 namespace engine::detail {
-int CurrentFrame() { return Time::frameCount(); }
+int CurrentFrame() {
+    return Time::frameCount();
+}
 }  // namespace engine::detail
 
 namespace {
@@ -37,7 +39,9 @@ void WaitForEndOfFrame::await_suspend(Coroutine::Handle h) const noexcept {
     SetWait(h, WaitRequest::Kind::EndOfFrame);
 }
 
-void NextFrame::await_suspend(Coroutine::Handle h) const noexcept { SetWait(h, WaitRequest::Kind::NextFrame); }
+void NextFrame::await_suspend(Coroutine::Handle h) const noexcept {
+    SetWait(h, WaitRequest::Kind::NextFrame);
+}
 
 void WaitUntil::await_suspend(Coroutine::Handle h) const noexcept {
     SetWait(h, WaitRequest::Kind::Until);

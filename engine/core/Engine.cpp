@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/MainThread.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/RealtimeTimer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
-#include "engine/core/Prefab.h"
 #include "engine/io/PersistentData.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -69,9 +69,13 @@ void Engine::Initialize(const EngineOptions& options) {
     e.initialized = true;
 }
 
-bool Engine::initialized() { return E().initialized; }
+bool Engine::initialized() {
+    return E().initialized;
+}
 
-VirtualClock* Engine::virtualClock() { return E().ownedClock.get(); }
+VirtualClock* Engine::virtualClock() {
+    return E().ownedClock.get();
+}
 
 void Engine::StepFrame(float dt) {
     if (VirtualClock* c = virtualClock()) c->Advance(dt);
@@ -79,7 +83,8 @@ void Engine::StepFrame(float dt) {
 }
 
 void Engine::StepFrames(int count, float dt) {
-    for (int i = 0; i < count; ++i) StepFrame(dt);
+    for (int i = 0; i < count; ++i)
+        StepFrame(dt);
 }
 
 void Engine::RunFrame() {

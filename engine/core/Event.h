@@ -41,7 +41,8 @@ struct HandlerKey {
         k.owner = owner;
         // FNV-1a of the name fills the key; the last byte marks a name key.
         uint64_t h = 1469598103934665603ull;
-        for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        for (char c : name)
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
         std::memcpy(k.bytes.data(), &h, sizeof h);
         uint64_t len = name.size();
         std::memcpy(k.bytes.data() + 8, &len, sizeof len);
@@ -57,7 +58,7 @@ public:
 
     // Constrained rather than asserted, so that Add("key", fn) reaches the free handler.
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     void Add(T* owner, M method) {
         AddEntry(HandlerKey::ForMember(owner, method), OwnerId(owner),
                  [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); });
@@ -70,10 +71,8 @@ public:
     void Add(std::string_view key, Fn fn) { AddEntry(HandlerKey::ForName(nullptr, key), {}, std::move(fn)); }
 
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    bool Remove(T* owner, M method) {
-        return RemoveEntry(HandlerKey::ForMember(owner, method));
-    }
+    requires std::is_member_function_pointer_v<M>
+    bool Remove(T* owner, M method) { return RemoveEntry(HandlerKey::ForMember(owner, method)); }
     template <class T>
     bool Remove(T* owner, std::string_view key) {
         return RemoveEntry(HandlerKey::ForName(owner, key));
@@ -90,10 +89,8 @@ public:
 
     int Count() const { return static_cast<int>(Handlers()->size()); }
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    int CountOf(T* owner, M method) const {
-        return CountKey(HandlerKey::ForMember(owner, method));
-    }
+    requires std::is_member_function_pointer_v<M>
+    int CountOf(T* owner, M method) const { return CountKey(HandlerKey::ForMember(owner, method)); }
     template <class T>
     int CountOf(T* owner, std::string_view key) const {
         return CountKey(HandlerKey::ForName(owner, key));
@@ -125,8 +122,10 @@ private:
 
     template <class T>
     static ObjectId OwnerId(T* owner) {
-        if constexpr (std::is_base_of_v<Object, T>) return owner ? static_cast<const Object*>(owner)->id() : ObjectId{};
-        else return {};
+        if constexpr (std::is_base_of_v<Object, T>)
+            return owner ? static_cast<const Object*>(owner)->id() : ObjectId{};
+        else
+            return {};
     }
 
     std::shared_ptr<const std::vector<Entry>> Handlers() const {
@@ -168,8 +167,7 @@ class Callback {
 public:
     Callback() = default;
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    Callback(T* owner, M method)
+    requires std::is_member_function_pointer_v<M> Callback(T* owner, M method)
         : _key(HandlerKey::ForMember(owner, method)),
           _fn([owner, method](Args... a) { (owner->*method)(std::forward<Args>(a)...); }) {}
     Callback(std::string_view key, std::function<void(Args...)> fn)
@@ -186,7 +184,9 @@ public:
     void operator()(Args... a) const {
         if (_fn) _fn(std::forward<Args>(a)...);
     }
-    bool operator==(const Callback& o) const { return static_cast<bool>(_fn) == static_cast<bool>(o._fn) && _key == o._key; }
+    bool operator==(const Callback& o) const {
+        return static_cast<bool>(_fn) == static_cast<bool>(o._fn) && _key == o._key;
+    }
 
 private:
     HandlerKey _key;

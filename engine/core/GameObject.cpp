@@ -3,7 +3,9 @@
 #include "engine/core/World.h"
 
 namespace engine::detail {
-const std::vector<GameObject*>& Roots() { return World::Get().roots(); }
+const std::vector<GameObject*>& Roots() {
+    return World::Get().roots();
+}
 }  // namespace engine::detail
 
 GameObject::GameObject(std::string n) : name(std::move(n)) {}
@@ -26,15 +28,25 @@ void GameObject::SetLayer(int layer) {
     _layer = layer;
 }
 
-void GameObject::SetActive(bool value) { World::Get().SetActive(this, value); }
+void GameObject::SetActive(bool value) {
+    World::Get().SetActive(this, value);
+}
 
-bool GameObject::isPersistent() const { return sceneIndex() == -1; }
+bool GameObject::isPersistent() const {
+    return sceneIndex() == -1;
+}
 
-int GameObject::sceneIndex() const { return _transform->root()->gameObject()->_scene; }
+int GameObject::sceneIndex() const {
+    return _transform->root()->gameObject()->_scene;
+}
 
-void GameObject::Attach(std::unique_ptr<Component> c) { World::Get().AttachComponent(this, std::move(c)); }
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    World::Get().AttachComponent(this, std::move(c));
+}
 
-void GameObject::RequestDestroy() { World::Get().RequestDestroy(this); }
+void GameObject::RequestDestroy() {
+    World::Get().RequestDestroy(this);
+}
 
 namespace {
 template <class Pred>

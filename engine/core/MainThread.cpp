@@ -24,7 +24,9 @@ void MainThread::Post(std::function<void()> work) {
     Q().work.push_back(std::move(work));
 }
 
-bool MainThread::IsMainThread() { return std::this_thread::get_id() == Q().mainThread; }
+bool MainThread::IsMainThread() {
+    return std::this_thread::get_id() == Q().mainThread;
+}
 
 void MainThread::MarkCurrentThreadAsMain() {
     std::lock_guard lock(Q().mutex);
@@ -37,7 +39,8 @@ void MainThread::Drain() {
         std::lock_guard lock(Q().mutex);
         batch.swap(Q().work);
     }
-    for (auto& fn : batch) World::Get().SafeCall(nullptr, "main-thread work", fn);
+    for (auto& fn : batch)
+        World::Get().SafeCall(nullptr, "main-thread work", fn);
 }
 
 void MainThread::Clear() {

@@ -8,10 +8,18 @@ namespace {
 std::atomic<int64_t> nextInstanceId{1};
 }
 
-Object::Object() : _instanceId(nextInstanceId++) { _id = World::Get().Register(this); }
+Object::Object() : _instanceId(nextInstanceId++) {
+    _id = World::Get().Register(this);
+}
 
-Object::~Object() { World::Get().Unregister(_id); }
+Object::~Object() {
+    World::Get().Unregister(_id);
+}
 
-Object* Object::Resolve(ObjectId id) { return World::Get().Resolve(id); }
+Object* Object::Resolve(ObjectId id) {
+    return World::Get().Resolve(id);
+}
 
-void Object::Destroy(Object* obj, float delay) { World::Get().ScheduleDestroy(obj, delay); }
+void Object::Destroy(Object* obj, float delay) {
+    World::Get().ScheduleDestroy(obj, delay);
+}

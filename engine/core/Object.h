@@ -26,8 +26,8 @@ public:
 class ArgumentOutOfRangeException : public std::out_of_range {
 public:
     explicit ArgumentOutOfRangeException(const std::string& paramName, const std::string& detail = {})
-        : std::out_of_range("Specified argument was out of the range of valid values. (Parameter '" + paramName +
-                            "')" + (detail.empty() ? "" : " " + detail)),
+        : std::out_of_range("Specified argument was out of the range of valid values. (Parameter '" + paramName + "')" +
+                            (detail.empty() ? "" : " " + detail)),
           _paramName(paramName) {}
     const std::string& ParamName() const { return _paramName; }
 

@@ -46,13 +46,19 @@ std::map<std::string, Prefab>& Registry() {
 }
 }  // namespace
 
-void PrefabRegistry::Register(const Prefab& prefab) { Registry()[prefab.name()] = prefab; }
+void PrefabRegistry::Register(const Prefab& prefab) {
+    Registry()[prefab.name()] = prefab;
+}
 
 Prefab PrefabRegistry::Get(const std::string& name) {
     auto it = Registry().find(name);
     return it == Registry().end() ? Prefab{} : it->second;
 }
 
-bool PrefabRegistry::Has(const std::string& name) { return Registry().count(name) > 0; }
+bool PrefabRegistry::Has(const std::string& name) {
+    return Registry().count(name) > 0;
+}
 
-void PrefabRegistry::Clear() { Registry().clear(); }
+void PrefabRegistry::Clear() {
+    Registry().clear();
+}

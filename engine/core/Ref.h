@@ -25,7 +25,8 @@ public:
     }
     T* operator->() const {
         T* p = Get();
-        if (!p) throw NullReferenceException(_id.IsNull() ? "reference was never set" : "referenced object was destroyed");
+        if (!p)
+            throw NullReferenceException(_id.IsNull() ? "reference was never set" : "referenced object was destroyed");
         return p;
     }
     T& operator*() const { return *operator->(); }

@@ -27,13 +27,18 @@ void SceneManager::RegisterScene(int buildIndex, std::string name, Builder build
     S().scenes[buildIndex] = {std::move(name), std::move(builder)};
 }
 
-bool SceneManager::HasScene(int buildIndex) { return S().scenes.count(buildIndex) > 0; }
+bool SceneManager::HasScene(int buildIndex) {
+    return S().scenes.count(buildIndex) > 0;
+}
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().scenes.size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(S().scenes.size());
+}
 
 void SceneManager::LoadScene(int buildIndex) {
     if (!HasScene(buildIndex)) {
-        Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " couldn't be loaded: it is not registered");
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                        " couldn't be loaded: it is not registered");
         return;
     }
     S().pending = buildIndex;
@@ -49,9 +54,13 @@ void SceneManager::LoadScene(const std::string& name) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded: it is not registered");
 }
 
-Scene SceneManager::GetActiveScene() { return S().active; }
+Scene SceneManager::GetActiveScene() {
+    return S().active;
+}
 
-bool SceneManager::loadPending() { return S().pending >= 0; }
+bool SceneManager::loadPending() {
+    return S().pending >= 0;
+}
 
 void SceneManager::LoadSceneImmediately(int buildIndex) {
     auto it = S().scenes.find(buildIndex);
@@ -79,7 +88,9 @@ void SceneManager::ProcessPendingLoad() {
     LoadSceneImmediately(index);
 }
 
-Event<Scene>& SceneManager::sceneLoaded() { return S().loaded; }
+Event<Scene>& SceneManager::sceneLoaded() {
+    return S().loaded;
+}
 
 void SceneManager::Reset() {
     S().scenes.clear();

@@ -9,7 +9,9 @@ std::vector<std::function<void()>>& Resets() {
 }
 }  // namespace
 
-StaticReset::StaticReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+StaticReset::StaticReset(std::function<void()> reset) {
+    Resets().push_back(std::move(reset));
+}
 
 void StaticReset::RunAll() {
     // A reset may register another (a lazily built system); run until the list is stable.

@@ -31,7 +31,8 @@ std::string ApplySpec(const FormatArg& a, std::string_view spec) {
     switch (kind) {
         case 'X': {
             bool lower = spec[0] == 'x';
-            std::snprintf(buf, sizeof buf, lower ? "%0*llx" : "%0*llX", width, static_cast<unsigned long long>(a.integer));
+            std::snprintf(buf, sizeof buf, lower ? "%0*llx" : "%0*llX", width,
+                          static_cast<unsigned long long>(a.integer));
             return buf;
         }
         case 'D':
@@ -94,20 +95,24 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
 
 std::string ToLower(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
 std::string ToUpper(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
 
 std::string Trim(std::string_view s) {
     size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
+        ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
+        --e;
     return std::string(s.substr(b, e - b));
 }
 

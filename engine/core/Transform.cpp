@@ -10,23 +10,30 @@ uint64_t g_transformChanges = 0;
 }  // namespace
 
 namespace engine::detail {
-uint64_t TransformChangeCount() { return g_transformChanges; }
+uint64_t TransformChangeCount() {
+    return g_transformChanges;
+}
 }  // namespace engine::detail
 
 void Transform::MarkChanged() {
     ++g_transformChanges;
     hasChanged = true;
-    for (Transform* c : _children) c->MarkChanged();
+    for (Transform* c : _children)
+        c->MarkChanged();
 }
 
-Vector3 Transform::position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+Vector3 Transform::position() const {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
 
 void Transform::SetPosition(Vector3 p) {
     _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
     MarkChanged();
 }
 
-Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quaternion Transform::rotation() const {
+    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+}
 
 void Transform::SetRotation(Quaternion q) {
     _localRotation = _parent ? Quaternion::Inverse(_parent->rotation()) * q.normalized() : q.normalized();
@@ -66,7 +73,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 p) const {
     Vector3 inParent = _parent ? _parent->InverseTransformPoint(p) : p;
     Vector3 unrotated = Quaternion::Inverse(_localRotation) * (inParent - _localPosition);
     auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-    return {safeDiv(unrotated.x, _localScale.x), safeDiv(unrotated.y, _localScale.y), safeDiv(unrotated.z, _localScale.z)};
+    return {safeDiv(unrotated.x, _localScale.x), safeDiv(unrotated.y, _localScale.y),
+            safeDiv(unrotated.z, _localScale.z)};
 }
 
 Vector3 Transform::TransformVector(Vector3 v) const {
@@ -85,8 +93,10 @@ void Transform::Translate(Vector3 delta, Space relativeTo) {
 
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
-    if (relativeTo == Space::Self) SetLocalRotation(_localRotation * q);
-    else SetRotation(q * rotation());
+    if (relativeTo == Space::Self)
+        SetLocalRotation(_localRotation * q);
+    else
+        SetRotation(q * rotation());
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
@@ -123,7 +133,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform* Transform::root() const {
     const Transform* t = this;
-    while (t->_parent) t = t->_parent;
+    while (t->_parent)
+        t = t->_parent;
     return const_cast<Transform*>(t);
 }
 
@@ -179,5 +190,6 @@ bool Transform::IsChildOf(const Transform& other) const {
 
 void Transform::DetachChildren() {
     std::vector<Transform*> copy = _children;
-    for (Transform* c : copy) c->SetParent(nullptr, true);
+    for (Transform* c : copy)
+        c->SetParent(nullptr, true);
 }

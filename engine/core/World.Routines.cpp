@@ -74,7 +74,8 @@ void World::SweepRoutines() {
     for (size_t i = 0; i < _routines.size();) {
         RoutineTask& t = *_routines[i];
         if ((t.stopped || t.finished) && !t.running) {
-            for (auto it = t.stack.rbegin(); it != t.stack.rend(); ++it) it->destroy();
+            for (auto it = t.stack.rbegin(); it != t.stack.rend(); ++it)
+                it->destroy();
             t.stack.clear();
             _routines.erase(_routines.begin() + static_cast<long>(i));
         } else {
@@ -123,9 +124,15 @@ void World::ResumeRoutines() {
         if (frame <= w.frameSet) continue;
         bool ready = false;
         switch (w.kind) {
-            case WaitRequest::Kind::NextFrame: ready = true; break;
-            case WaitRequest::Kind::Seconds: ready = now + kTimeTolerance >= w.until; break;
-            case WaitRequest::Kind::Realtime: ready = real + kTimeTolerance >= w.until; break;
+            case WaitRequest::Kind::NextFrame:
+                ready = true;
+                break;
+            case WaitRequest::Kind::Seconds:
+                ready = now + kTimeTolerance >= w.until;
+                break;
+            case WaitRequest::Kind::Realtime:
+                ready = real + kTimeTolerance >= w.until;
+                break;
             case WaitRequest::Kind::Until:
             case WaitRequest::Kind::While: {
                 bool holds = false;
@@ -141,7 +148,8 @@ void World::ResumeRoutines() {
                 ready = w.kind == WaitRequest::Kind::Until ? holds : !holds;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         if (ready) StepRoutine(t);
     }
@@ -157,9 +165,13 @@ void World::ResumeRoutinesWaitingFor(WaitRequest::Kind kind) {
     SweepRoutines();
 }
 
-void World::ResumeFixedRoutines() { ResumeRoutinesWaitingFor(WaitRequest::Kind::FixedUpdate); }
+void World::ResumeFixedRoutines() {
+    ResumeRoutinesWaitingFor(WaitRequest::Kind::FixedUpdate);
+}
 
-void World::ResumeEndOfFrameRoutines() { ResumeRoutinesWaitingFor(WaitRequest::Kind::EndOfFrame); }
+void World::ResumeEndOfFrameRoutines() {
+    ResumeRoutinesWaitingFor(WaitRequest::Kind::EndOfFrame);
+}
 
 // Delayed calls by name.
 
@@ -204,7 +216,8 @@ void World::RunInvokes() {
             if (std::find(due.begin(), due.end(), e.seq) != due.end()) order.emplace_back(e.due, e.seq);
         std::sort(order.begin(), order.end());
         for (auto [when, seq] : order) {
-            auto it = std::find_if(_invokes.begin(), _invokes.end(), [seq = seq](const InvokeEntry& e) { return e.seq == seq; });
+            auto it = std::find_if(_invokes.begin(), _invokes.end(),
+                                   [seq = seq](const InvokeEntry& e) { return e.seq == seq; });
             if (it == _invokes.end() || it->cancelled) continue;
             auto* owner = static_cast<Behaviour*>(Resolve(it->owner));
             if (!owner || owner->_destroyed) {

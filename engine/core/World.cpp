@@ -46,7 +46,9 @@ namespace engine::detail {
 Transform* AddRectTransform(GameObject* go);
 }
 
-static Transform* MakeRectTransform(GameObject* go) { return engine::detail::AddRectTransform(go); }
+static Transform* MakeRectTransform(GameObject* go) {
+    return engine::detail::AddRectTransform(go);
+}
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent, bool withRectTransform) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
@@ -85,7 +87,8 @@ void World::EndBuild() {
     // Components created by these callbacks (outside any scope) activate at once.
     std::vector<ObjectId> pending;
     pending.reserve(_pendingAwake.size());
-    for (Component* c : _pendingAwake) pending.push_back(c->id());
+    for (Component* c : _pendingAwake)
+        pending.push_back(c->id());
     _pendingAwake.clear();
     for (ObjectId id : pending) {
         auto* c = static_cast<Component*>(Resolve(id));
@@ -126,7 +129,8 @@ void World::PropagateActive(GameObject* root, bool parentActive) {
         if (now == go->_activeInHierarchy) return;
         go->_activeInHierarchy = now;
         changed.push_back(go->id());
-        for (Transform* child : go->_transform->_children) settle(child->gameObject(), now);
+        for (Transform* child : go->_transform->_children)
+            settle(child->gameObject(), now);
     };
     settle(root, parentActive);
     for (ObjectId id : changed) {
@@ -208,15 +212,15 @@ void World::Reparent(Transform* child, Transform* newParent) {
 
 void World::MakePersistent(GameObject* go) {
     GameObject* root = go->_transform->root()->gameObject();
-    if (root != go) Debug::LogWarning("DontDestroyOnLoad only works for root objects; keeping the root '" + root->name + "'");
+    if (root != go)
+        Debug::LogWarning("DontDestroyOnLoad only works for root objects; keeping the root '" + root->name + "'");
     root->_scene = -1;
 }
 
 // [SECTION] frame
 
 bool World::CanReceive(const Behaviour* b) const {
-    return b && b->_enableNotified && !b->_destroyRequested && !b->_destroyed &&
-           !b->_gameObject->_destroyRequested;
+    return b && b->_enableNotified && !b->_destroyRequested && !b->_destroyed && !b->_gameObject->_destroyRequested;
 }
 
 void World::RunStartPass() {
@@ -292,7 +296,8 @@ void World::RequestDestroy(GameObject* go) {
     if (go->_destroyRequested) return;
     std::function<void(GameObject*)> mark = [&](GameObject* g) {
         g->_destroyRequested = true;
-        for (Transform* child : g->_transform->_children) mark(child->gameObject());
+        for (Transform* child : g->_transform->_children)
+            mark(child->gameObject());
     };
     mark(go);
     _pendingDestroy.push_back(go->id());
@@ -318,7 +323,8 @@ void World::ScheduleDestroy(Object* obj, float delay) {
 }
 
 void World::CollectPostOrder(GameObject* go, std::vector<GameObject*>& out) {
-    for (Transform* child : go->_transform->_children) CollectPostOrder(child->gameObject(), out);
+    for (Transform* child : go->_transform->_children)
+        CollectPostOrder(child->gameObject(), out);
     out.push_back(go);
 }
 
@@ -354,7 +360,8 @@ void World::DestroyNow(GameObject* go) {
         auto it = std::find(_roots.begin(), _roots.end(), go);
         if (it != _roots.end()) _roots.erase(it);
     }
-    for (GameObject* g : order) FreeGameObject(g);
+    for (GameObject* g : order)
+        FreeGameObject(g);
 }
 
 void World::FreeGameObject(GameObject* go) {
@@ -406,8 +413,10 @@ void World::ProcessDestroys() {
             Object* o = Resolve(id);
             if (!o) continue;
             any = true;
-            if (auto* go = dynamic_cast<GameObject*>(o)) DestroyNow(go);
-            else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
+            if (auto* go = dynamic_cast<GameObject*>(o))
+                DestroyNow(go);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                DestroyComponentNow(c);
         }
     }
     if (any) {
@@ -421,7 +430,8 @@ void World::DestroyScene(bool includePersistent) {
     std::vector<GameObject*> doomed;
     for (GameObject* root : _roots)
         if (includePersistent || root->_scene != -1) doomed.push_back(root);
-    for (GameObject* root : doomed) RequestDestroy(root);
+    for (GameObject* root : doomed)
+        RequestDestroy(root);
     ProcessDestroys();
     if (includePersistent) {
         // OnDestroy may have created objects; nothing may survive a full reset.
@@ -434,7 +444,8 @@ void World::DestroyScene(bool includePersistent) {
 
 void World::Reset() {
     DestroyScene(true);
-    for (auto& task : _routines) task->stopped = true;
+    for (auto& task : _routines)
+        task->stopped = true;
     SweepRoutines();
     _routines.clear();
     _invokes.clear();
@@ -446,5 +457,9 @@ void World::Reset() {
     activeScene = 0;
 }
 
-BuildScope::BuildScope() { World::Get().BeginBuild(); }
-BuildScope::~BuildScope() { World::Get().EndBuild(); }
+BuildScope::BuildScope() {
+    World::Get().BeginBuild();
+}
+BuildScope::~BuildScope() {
+    World::Get().EndBuild();
+}

@@ -91,8 +91,8 @@ public:
     void StopRoutinesNamed(const Behaviour* owner, std::string_view name);
     void StopRoutinesOf(const Behaviour* owner);
     void StopRoutinesOfObject(const GameObject* go);
-    void ResumeRoutines();          // timed, frame and predicate waits
-    void ResumeFixedRoutines();     // WaitForFixedUpdate
+    void ResumeRoutines();       // timed, frame and predicate waits
+    void ResumeFixedRoutines();  // WaitForFixedUpdate
     void ResumeEndOfFrameRoutines();
     int runningRoutineCount() const;
 

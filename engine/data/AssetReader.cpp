@@ -38,9 +38,13 @@ AssetNode AssetNode::LoadFile(const std::string& path) {
     return Parse(*text, label);
 }
 
-std::string AssetNode::Describe() const { return _path.empty() ? *_file : *_file + ": " + _path; }
+std::string AssetNode::Describe() const {
+    return _path.empty() ? *_file : *_file + ": " + _path;
+}
 
-void AssetNode::Fail(std::string_view message) const { throw AssetError(Describe() + ": " + std::string(message)); }
+void AssetNode::Fail(std::string_view message) const {
+    throw AssetError(Describe() + ": " + std::string(message));
+}
 
 bool AssetNode::Has(std::string_view field) const {
     return _json->is_object() && _json->find(field) != _json->end();
@@ -61,7 +65,9 @@ AssetNode AssetNode::At(size_t index) const {
     return AssetNode(_root, &(*_json)[index], _file, path);
 }
 
-size_t AssetNode::size() const { return _json->is_array() ? _json->size() : 0; }
+size_t AssetNode::size() const {
+    return _json->is_array() ? _json->size() : 0;
+}
 
 AssetNode AssetNode::Labelled(const std::string& label) const {
     return AssetNode(_root, _json, _file, _path + " (" + label + ")");

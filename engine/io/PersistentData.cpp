@@ -111,7 +111,8 @@ bool PersistentData::Configure(const std::string& explicitDir) {
         return false;
     }
     std::string s = p.string();
-    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
     fs::create_directories(s, ec);
     if (ec || !fs::is_directory(s)) {
         Debug::LogError("Cannot create persistent data folder '" + s + "': " + ec.message());
@@ -121,9 +122,13 @@ bool PersistentData::Configure(const std::string& explicitDir) {
     return true;
 }
 
-const std::string& PersistentData::folder() { return Folder(); }
+const std::string& PersistentData::folder() {
+    return Folder();
+}
 
-bool PersistentData::configured() { return !Folder().empty(); }
+bool PersistentData::configured() {
+    return !Folder().empty();
+}
 
 bool PersistentData::IsSafeFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
@@ -165,4 +170,6 @@ bool PersistentData::Remove(std::string_view fileName) {
     return path && ::unlink(path->c_str()) == 0;
 }
 
-void PersistentData::Reset() { Folder().clear(); }
+void PersistentData::Reset() {
+    Folder().clear();
+}

@@ -21,9 +21,12 @@ LogState& State() {
 }
 const char* Prefix(LogType t) {
     switch (t) {
-        case LogType::Warning: return "[warning] ";
-        case LogType::Error: return "[error] ";
-        default: return "[info] ";
+        case LogType::Warning:
+            return "[warning] ";
+        case LogType::Error:
+            return "[error] ";
+        default:
+            return "[info] ";
     }
 }
 }  // namespace
@@ -31,15 +34,22 @@ const char* Prefix(LogType t) {
 void Debug::Write(LogType type, std::string_view message) {
     std::lock_guard lock(LogMutex());
     LogState& s = State();
-    for (LogCapture* c : s.captures) c->Record(type, message);
+    for (LogCapture* c : s.captures)
+        c->Record(type, message);
     if (s.enabled && s.console && type >= s.minimum) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
     }
 }
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
 
 void Debug::LogException(const std::exception& e, std::string_view context) {
     std::string msg;
@@ -78,7 +88,9 @@ LogCapture::~LogCapture() {
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
-void LogCapture::Record(LogType type, std::string_view message) { _entries.push_back({type, std::string(message)}); }
+void LogCapture::Record(LogType type, std::string_view message) {
+    _entries.push_back({type, std::string(message)});
+}
 
 std::vector<LogEntry> LogCapture::entries() const {
     std::lock_guard lock(LogMutex());

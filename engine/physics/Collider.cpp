@@ -20,7 +20,9 @@ Rigidbody* Collider::attachedRigidbody() const {
     return w ? w->BodyOf(this) : nullptr;
 }
 
-void Collider::OnEnable() { PhysicsWorld::Get().Add(this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Get().Add(this);
+}
 
 void Collider::OnDisable() {
     if (auto* w = PhysicsWorld::IfExists()) w->Remove(this, true);

@@ -38,21 +38,26 @@ StaticReset resetPhysicsSettings([] {
     S() = PhysicsSettings{};
     DefaultLayerNames();
 });
-bool ValidLayer(int l) { return l >= 0 && l < 32; }
+bool ValidLayer(int l) {
+    return l >= 0 && l < 32;
+}
 bool HitTriggers(QueryTriggerInteraction q) {
-    return q == QueryTriggerInteraction::Collide ||
-           (q == QueryTriggerInteraction::UseGlobal && S().queriesHitTriggers);
+    return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && S().queriesHitTriggers);
 }
 }  // namespace
 
 // [ray hits]
 
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
 Transform* RaycastHit::transform() const {
     if (Rigidbody* rb = rigidbody()) return rb->transform();
     return collider ? collider->transform() : nullptr;
 }
-GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
+GameObject* RaycastHit::gameObject() const {
+    return collider ? collider->gameObject() : nullptr;
+}
 
 // [layers]
 
@@ -115,19 +120,27 @@ bool Physics::WorldSphereCast(Vector3 origin, float radius, Vector3 direction, R
                                           HitTriggers(triggers));
 }
 
-void Physics::SetQueries(IPhysicsQueries* service) { S().queries = service; }
+void Physics::SetQueries(IPhysicsQueries* service) {
+    S().queries = service;
+}
 
 // [settings]
 
-Vector3 Physics::gravity() { return S().gravity; }
+Vector3 Physics::gravity() {
+    return S().gravity;
+}
 
 void Physics::SetGravity(Vector3 g) {
     S().gravity = g;
     if (auto* w = PhysicsWorld::IfExists()) w->GravityChanged();
 }
 
-bool Physics::queriesHitTriggers() { return S().queriesHitTriggers; }
-void Physics::SetQueriesHitTriggers(bool value) { S().queriesHitTriggers = value; }
+bool Physics::queriesHitTriggers() {
+    return S().queriesHitTriggers;
+}
+void Physics::SetQueriesHitTriggers(bool value) {
+    S().queriesHitTriggers = value;
+}
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (!ValidLayer(layer1) || !ValidLayer(layer2)) {
@@ -151,4 +164,6 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     return (S().ignored[static_cast<size_t>(layer1)] & (1u << layer2)) != 0;
 }
 
-void Physics::SyncTransforms() { PhysicsWorld::Get().Sync(); }
+void Physics::SyncTransforms() {
+    PhysicsWorld::Get().Sync();
+}

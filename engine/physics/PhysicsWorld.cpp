@@ -71,14 +71,30 @@ constexpr float kMinMass = 1e-7f;
 constexpr int kTagBody = 1;
 constexpr int kTagCollider = 2;
 
-btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
-bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool Same(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
-Vector3 Abs(Vector3 v) { return {Mathf::Abs(v.x), Mathf::Abs(v.y), Mathf::Abs(v.z)}; }
-bool NonZero(Vector3 s) { return s.x != 0.0f && s.y != 0.0f && s.z != 0.0f; }
+btVector3 ToBt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBt(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quaternion FromBt(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+bool Same(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(Quaternion a, Quaternion b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+Vector3 Abs(Vector3 v) {
+    return {Mathf::Abs(v.x), Mathf::Abs(v.y), Mathf::Abs(v.z)};
+}
+bool NonZero(Vector3 s) {
+    return s.x != 0.0f && s.y != 0.0f && s.z != 0.0f;
+}
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 enum class BodyKind { Static, Kinematic, Dynamic };
@@ -236,7 +252,8 @@ struct PhysicsWorld::Impl {
     static Info InfoOf(const btCollisionObject* o) {
         Info i;
         if (!o) return i;
-        if (o->getUserIndex() == kTagBody) i.body = static_cast<BodyRec*>(o->getUserPointer());
+        if (o->getUserIndex() == kTagBody)
+            i.body = static_cast<BodyRec*>(o->getUserPointer());
         else if (o->getUserIndex() == kTagCollider) {
             i.col = static_cast<ColliderRec*>(o->getUserPointer());
             i.body = i.col ? i.col->body : nullptr;
@@ -284,10 +301,14 @@ struct PhysicsWorld::Impl {
 
     static Vector3 CenterOf(const Collider& c) {
         switch (c.shapeType()) {
-            case Collider::ShapeType::Box: return static_cast<const BoxCollider&>(c).center();
-            case Collider::ShapeType::Sphere: return static_cast<const SphereCollider&>(c).center();
-            case Collider::ShapeType::Capsule: return static_cast<const CapsuleCollider&>(c).center();
-            case Collider::ShapeType::Mesh: return {};
+            case Collider::ShapeType::Box:
+                return static_cast<const BoxCollider&>(c).center();
+            case Collider::ShapeType::Sphere:
+                return static_cast<const SphereCollider&>(c).center();
+            case Collider::ShapeType::Capsule:
+                return static_cast<const CapsuleCollider&>(c).center();
+            case Collider::ShapeType::Mesh:
+                return {};
         }
         return {};
     }
@@ -319,9 +340,12 @@ struct PhysicsWorld::Impl {
                 float across = axis == 0 ? std::max(s.y, s.z) : (axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y));
                 float radius = std::max(cap.radius() * across, 1e-4f);
                 float cylinder = std::max(cap.height() * along - 2.0f * radius, 0.0f);
-                if (axis == 0) r.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
-                else if (axis == 1) r.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
-                else r.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+                if (axis == 0)
+                    r.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
+                else if (axis == 1)
+                    r.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
+                else
+                    r.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
                 break;
             }
             case Collider::ShapeType::Mesh: {
@@ -330,7 +354,8 @@ struct PhysicsWorld::Impl {
                 if (!mesh || mesh->vertices.empty()) break;
                 if (convexOnly || mc.convex() || mesh->triangles.size() < 3) {
                     auto hull = std::make_unique<btConvexHullShape>();
-                    for (const Vector3& v : mesh->vertices) hull->addPoint(ToBt(Vector3::Scale(v, scale)), false);
+                    for (const Vector3& v : mesh->vertices)
+                        hull->addPoint(ToBt(Vector3::Scale(v, scale)), false);
                     hull->recalcLocalAabb();
                     hull->setMargin(0.01f);
                     r.shape = std::move(hull);
@@ -350,8 +375,9 @@ struct PhysicsWorld::Impl {
                     }
                     if (r.meshIndices.empty()) break;
                     r.meshArray = std::make_unique<btTriangleIndexVertexArray>(
-                        static_cast<int>(r.meshIndices.size() / 3), r.meshIndices.data(), 3 * static_cast<int>(sizeof(int)),
-                        vertexCount, r.meshVertices.data(), 3 * static_cast<int>(sizeof(btScalar)));
+                        static_cast<int>(r.meshIndices.size() / 3), r.meshIndices.data(),
+                        3 * static_cast<int>(sizeof(int)), vertexCount, r.meshVertices.data(),
+                        3 * static_cast<int>(sizeof(btScalar)));
                     r.shape = std::make_unique<btBvhTriangleMeshShape>(r.meshArray.get(), true);
                 }
                 break;
@@ -429,7 +455,8 @@ struct PhysicsWorld::Impl {
     }
 
     void RebuildCompound(BodyRec& b) {
-        while (b.compound->getNumChildShapes() > 0) b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
+        while (b.compound->getNumChildShapes() > 0)
+            b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
         b.children.clear();
         for (ColliderRec* c : b.members) {
             if (!c->solidInBody) continue;
@@ -456,7 +483,8 @@ struct PhysicsWorld::Impl {
             world.removeRigidBody(&body);
             b.inWorld = false;
         }
-        int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+        int flags =
+            body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
         if (kinematic) {
             body.setMassProps(0, btVector3(0, 0, 0));
             body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -503,10 +531,13 @@ struct PhysicsWorld::Impl {
             c->pos = lp;
             c->rot = lq;
             c->scale = cs;
-            if (recalc && !rebuild && wasLive) b.compound->updateChildTransform(c->childIndex, ChildTransform(*c), false);
+            if (recalc && !rebuild && wasLive)
+                b.compound->updateChildTransform(c->childIndex, ChildTransform(*c), false);
         }
-        if (rebuild) RebuildCompound(b);
-        else if (recalc) b.compound->recalculateLocalAabb();
+        if (rebuild)
+            RebuildCompound(b);
+        else if (recalc)
+            b.compound->recalculateLocalAabb();
         if (b.settingsDirty) ApplySettings(b);
         bool added = false;
         if (!b.inWorld) {
@@ -576,7 +607,8 @@ struct PhysicsWorld::Impl {
         uint64_t epoch = TransformChangeCount();
         if (!structureDirty && !reassign && epoch == syncedEpoch) return;
         if (reassign) Reassign();
-        for (auto& b : bodies) RefreshBody(*b);
+        for (auto& b : bodies)
+            RefreshBody(*b);
         for (auto& c : colliders)
             if (c->placed && !c->solidInBody) RefreshStandalone(*c);
         structureDirty = false;
@@ -653,7 +685,8 @@ struct PhysicsWorld::Impl {
                 entry->impulse += normal * pt.getAppliedImpulse();
             }
         }
-        std::sort(found.begin(), found.end(), [](const FoundContact& x, const FoundContact& y) { return x.touch < y.touch; });
+        std::sort(found.begin(), found.end(),
+                  [](const FoundContact& x, const FoundContact& y) { return x.touch < y.touch; });
     }
 
     static Collider* Resolve(ObjectId id) {
@@ -681,7 +714,8 @@ struct PhysicsWorld::Impl {
             if (contact) {
                 collision.impulse = selfIsA ? contact->impulse : -contact->impulse;
                 for (const ContactPoint& p : contact->points)
-                    collision.contacts.push_back({p.point, selfIsA ? p.normal : -p.normal, p.separation, &self, &other});
+                    collision.contacts.push_back(
+                        {p.point, selfIsA ? p.normal : -p.normal, p.separation, &self, &other});
             }
         }
         ObjectId selfId = self.id(), otherId = other.id();
@@ -692,13 +726,19 @@ struct PhysicsWorld::Impl {
                 if (!Object::Resolve(selfId) || !Object::Resolve(otherId)) return;
                 World::Get().SafeCall(&b, "contact callback", [&] {
                     if (trigger) {
-                        if (ev == TouchEvent::Enter) PhysicsWorldAccess::TriggerEnter(b, other);
-                        else if (ev == TouchEvent::Stay) PhysicsWorldAccess::TriggerStay(b, other);
-                        else PhysicsWorldAccess::TriggerExit(b, other);
+                        if (ev == TouchEvent::Enter)
+                            PhysicsWorldAccess::TriggerEnter(b, other);
+                        else if (ev == TouchEvent::Stay)
+                            PhysicsWorldAccess::TriggerStay(b, other);
+                        else
+                            PhysicsWorldAccess::TriggerExit(b, other);
                     } else {
-                        if (ev == TouchEvent::Enter) PhysicsWorldAccess::CollisionEnter(b, collision);
-                        else if (ev == TouchEvent::Stay) PhysicsWorldAccess::CollisionStay(b, collision);
-                        else PhysicsWorldAccess::CollisionExit(b, collision);
+                        if (ev == TouchEvent::Enter)
+                            PhysicsWorldAccess::CollisionEnter(b, collision);
+                        else if (ev == TouchEvent::Stay)
+                            PhysicsWorldAccess::CollisionStay(b, collision);
+                        else
+                            PhysicsWorldAccess::CollisionExit(b, collision);
                     }
                 });
             });
@@ -838,7 +878,9 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *w;
 }
 
-PhysicsWorld* PhysicsWorld::IfExists() { return Instance().get(); }
+PhysicsWorld* PhysicsWorld::IfExists() {
+    return Instance().get();
+}
 
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
     g_impl = _impl.get();
@@ -924,7 +966,8 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     rb->_velocity = FromBt(b->body->getLinearVelocity());
     rb->_angularVelocity = FromBt(b->body->getAngularVelocity());
     std::vector<ColliderRec*> members = b->members;
-    for (ColliderRec* c : members) _impl->Detach(*c);
+    for (ColliderRec* c : members)
+        _impl->Detach(*c);
     if (b->inWorld) _impl->world.removeRigidBody(b->body.get());
     rb->_rec = nullptr;
     auto& v = _impl->bodies;
@@ -985,8 +1028,12 @@ void PhysicsWorld::AddForce(Rigidbody* rb, Vector3 force, ForceMode mode) {
     btRigidBody& body = *b->body;
     const float mass = std::max(rb->_mass, kMinMass);
     switch (mode) {
-        case ForceMode::Force: body.applyCentralForce(ToBt(force)); break;
-        case ForceMode::Acceleration: body.applyCentralForce(ToBt(force * mass)); break;
+        case ForceMode::Force:
+            body.applyCentralForce(ToBt(force));
+            break;
+        case ForceMode::Acceleration:
+            body.applyCentralForce(ToBt(force * mass));
+            break;
         case ForceMode::Impulse:
             body.setLinearVelocity(body.getLinearVelocity() + ToBt(force / mass) * LinearFactor(rb));
             break;
@@ -1032,11 +1079,14 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
     return true;
 }
 
-void PhysicsWorld::Sync() { _impl->Refresh(); }
+void PhysicsWorld::Sync() {
+    _impl->Refresh();
+}
 
 void PhysicsWorld::GravityChanged() {
     _impl->world.setGravity(ToBt(Physics::gravity()));
-    for (auto& b : _impl->bodies) b->settingsDirty = true;
+    for (auto& b : _impl->bodies)
+        b->settingsDirty = true;
     _impl->structureDirty = true;
 }
 

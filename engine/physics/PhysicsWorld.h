@@ -42,8 +42,8 @@ public:
 
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                  bool hitTriggers);
-    bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
-                    int layerMask, bool hitTriggers);
+    bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
+                    bool hitTriggers);
 
     void Sync();
     void GravityChanged();

@@ -71,27 +71,37 @@ Quaternion Rigidbody::rotation() const {
     return w && _rec ? w->Rotation(this) : transform()->rotation();
 }
 
-void Rigidbody::SetPosition(Vector3 p) { transform()->SetPosition(p); }
+void Rigidbody::SetPosition(Vector3 p) {
+    transform()->SetPosition(p);
+}
 
-void Rigidbody::SetRotation(Quaternion q) { transform()->SetRotation(q); }
+void Rigidbody::SetRotation(Quaternion q) {
+    transform()->SetRotation(q);
+}
 
 void Rigidbody::MovePosition(Vector3 p) {
     auto* w = PhysicsWorld::IfExists();
-    if (w && _rec) w->MovePosition(this, p);
-    else transform()->SetPosition(p);
+    if (w && _rec)
+        w->MovePosition(this, p);
+    else
+        transform()->SetPosition(p);
 }
 
 void Rigidbody::MoveRotation(Quaternion q) {
     auto* w = PhysicsWorld::IfExists();
-    if (w && _rec) w->MoveRotation(this, q);
-    else transform()->SetRotation(q);
+    if (w && _rec)
+        w->MoveRotation(this, q);
+    else
+        transform()->SetRotation(q);
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (auto* w = PhysicsWorld::IfExists()) w->AddForce(this, force, mode);
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Get().Add(this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Get().Add(this);
+}
 
 void Rigidbody::OnDisable() {
     if (auto* w = PhysicsWorld::IfExists()) w->Remove(this);

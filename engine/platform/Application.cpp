@@ -43,34 +43,66 @@ ScreenState& Sc() {
 }
 }  // namespace
 
-std::string Application::version() { return A().version; }
-std::string Application::productName() { return "Velkaro"; }
-std::string Application::identifier() { return "com.velkaro.game"; }
-RuntimePlatform Application::platform() { return A().platform; }
-bool Application::isEditor() { return A().platform == RuntimePlatform::LinuxEditor; }
+std::string Application::version() {
+    return A().version;
+}
+std::string Application::productName() {
+    return "Velkaro";
+}
+std::string Application::identifier() {
+    return "com.velkaro.game";
+}
+RuntimePlatform Application::platform() {
+    return A().platform;
+}
+bool Application::isEditor() {
+    return A().platform == RuntimePlatform::LinuxEditor;
+}
 bool Application::isMobilePlatform() {
     return A().platform == RuntimePlatform::Android || A().platform == RuntimePlatform::IPhonePlayer;
 }
-std::string Application::persistentDataPath() { return PersistentData::folder(); }
+std::string Application::persistentDataPath() {
+    return PersistentData::folder();
+}
 
-int Application::targetFrameRate() { return A().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
+int Application::targetFrameRate() {
+    return A().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    A().targetFrameRate = fps;
+}
 
-NetworkReachability Application::internetReachability() { return A().reachability; }
-void Application::SetInternetReachability(NetworkReachability r) { A().reachability = r; }
+NetworkReachability Application::internetReachability() {
+    return A().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability r) {
+    A().reachability = r;
+}
 
 void Application::OpenURL(const std::string& url) {
     A().urls.push_back(url);
     if (A().opener) A().opener(url);
 }
-const std::vector<std::string>& Application::openedURLs() { return A().urls; }
-void Application::SetURLOpener(std::function<void(const std::string&)> opener) { A().opener = std::move(opener); }
+const std::vector<std::string>& Application::openedURLs() {
+    return A().urls;
+}
+void Application::SetURLOpener(std::function<void(const std::string&)> opener) {
+    A().opener = std::move(opener);
+}
 
-void Application::Quit() { A().quit = true; }
-bool Application::quitRequested() { return A().quit; }
+void Application::Quit() {
+    A().quit = true;
+}
+bool Application::quitRequested() {
+    return A().quit;
+}
 
-bool Application::isFocused() { return A().focused; }
-bool Application::isPaused() { return A().paused; }
+bool Application::isFocused() {
+    return A().focused;
+}
+bool Application::isPaused() {
+    return A().paused;
+}
 
 void Application::SetPaused(bool paused) {
     if (A().paused == paused) return;
@@ -86,38 +118,90 @@ void Application::SetFocused(bool focused) {
     World::Get().BroadcastApplicationFocus(focused);
 }
 
-void Application::SimulateLowMemory() { A().lowMemory.Invoke(); }
-Event<>& Application::lowMemory() { return A().lowMemory; }
+void Application::SimulateLowMemory() {
+    A().lowMemory.Invoke();
+}
+Event<>& Application::lowMemory() {
+    return A().lowMemory;
+}
 
-void Application::SetPlatformForTests(RuntimePlatform p) { A().platform = p; }
-void Application::SetVersion(std::string version) { A().version = std::move(version); }
+void Application::SetPlatformForTests(RuntimePlatform p) {
+    A().platform = p;
+}
+void Application::SetVersion(std::string version) {
+    A().version = std::move(version);
+}
 
-void Application::Reset() { A() = AppState{}; }
+void Application::Reset() {
+    A() = AppState{};
+}
 
-int SystemInfo::systemMemorySize() { return A().memoryMb; }
-void SystemInfo::SetSystemMemorySize(int megabytes) { A().memoryMb = megabytes; }
-std::string SystemInfo::deviceModel() { return "Velkaro Desktop"; }
-std::string SystemInfo::deviceUniqueIdentifier() { return "velkaro-desktop-device"; }
-std::string SystemInfo::operatingSystem() { return "Linux"; }
-int SystemInfo::processorCount() { return static_cast<int>(std::thread::hardware_concurrency()); }
+int SystemInfo::systemMemorySize() {
+    return A().memoryMb;
+}
+void SystemInfo::SetSystemMemorySize(int megabytes) {
+    A().memoryMb = megabytes;
+}
+std::string SystemInfo::deviceModel() {
+    return "Velkaro Desktop";
+}
+std::string SystemInfo::deviceUniqueIdentifier() {
+    return "velkaro-desktop-device";
+}
+std::string SystemInfo::operatingSystem() {
+    return "Linux";
+}
+int SystemInfo::processorCount() {
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
 
-void GarbageCollector::Collect() { ++A().gcCount; }
-int GarbageCollector::collectCount() { return A().gcCount; }
-void Resources::UnloadUnusedAssets() { ++A().unloadCount; }
-int Resources::unloadCount() { return A().unloadCount; }
+void GarbageCollector::Collect() {
+    ++A().gcCount;
+}
+int GarbageCollector::collectCount() {
+    return A().gcCount;
+}
+void Resources::UnloadUnusedAssets() {
+    ++A().unloadCount;
+}
+int Resources::unloadCount() {
+    return A().unloadCount;
+}
 
-int Screen::width() { return Sc().res.width; }
-int Screen::height() { return Sc().res.height; }
-float Screen::dpi() { return 420.0f; }
-Rect Screen::safeArea() { return Sc().safeArea; }
-Resolution Screen::currentResolution() { return Sc().res; }
-ScreenOrientation Screen::orientation() { return Sc().orientation; }
-void Screen::SetOrientation(ScreenOrientation o) { Sc().orientation = o; }
-int Screen::sleepTimeout() { return Sc().sleepTimeout; }
-void Screen::SetSleepTimeout(int value) { Sc().sleepTimeout = value; }
+int Screen::width() {
+    return Sc().res.width;
+}
+int Screen::height() {
+    return Sc().res.height;
+}
+float Screen::dpi() {
+    return 420.0f;
+}
+Rect Screen::safeArea() {
+    return Sc().safeArea;
+}
+Resolution Screen::currentResolution() {
+    return Sc().res;
+}
+ScreenOrientation Screen::orientation() {
+    return Sc().orientation;
+}
+void Screen::SetOrientation(ScreenOrientation o) {
+    Sc().orientation = o;
+}
+int Screen::sleepTimeout() {
+    return Sc().sleepTimeout;
+}
+void Screen::SetSleepTimeout(int value) {
+    Sc().sleepTimeout = value;
+}
 void Screen::SetSize(int width, int height, int refreshRate) {
     Sc().res = {width, height, refreshRate};
     Sc().safeArea = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
 }
-void Screen::SetSafeArea(Rect area) { Sc().safeArea = area; }
-void Screen::Reset() { Sc() = ScreenState{}; }
+void Screen::SetSafeArea(Rect area) {
+    Sc().safeArea = area;
+}
+void Screen::Reset() {
+    Sc() = ScreenState{};
+}

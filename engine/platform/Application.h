@@ -9,7 +9,11 @@
 
 #include "engine/core/Event.h"
 
-enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
 enum class RuntimePlatform { LinuxPlayer, LinuxEditor, Android, IPhonePlayer };
 
 class Application {
@@ -75,7 +79,13 @@ public:
     static int unloadCount();
 };
 
-enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };
+enum class ScreenOrientation {
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5
+};
 
 namespace SleepTimeout {
 inline constexpr int NeverSleep = -1;

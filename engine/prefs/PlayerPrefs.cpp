@@ -27,7 +27,8 @@ constexpr const char* kHeader = "velkaro-prefs 1 ";
 
 uint64_t Fnv1a(std::string_view data) {
     uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : data) h = (h ^ c) * 1099511628211ull;
+    for (unsigned char c : data)
+        h = (h ^ c) * 1099511628211ull;
     return h;
 }
 
@@ -57,9 +58,12 @@ std::string SerialiseLocked() {
     nlohmann::json ints = nlohmann::json::object(), floats = nlohmann::json::object(),
                    strings = nlohmann::json::object();
     for (const auto& [k, v] : S().values) {
-        if (auto* i = std::get_if<int>(&v)) ints[k] = *i;
-        else if (auto* f = std::get_if<float>(&v)) floats[k] = *f;
-        else strings[k] = std::get<std::string>(v);
+        if (auto* i = std::get_if<int>(&v))
+            ints[k] = *i;
+        else if (auto* f = std::get_if<float>(&v))
+            floats[k] = *f;
+        else
+            strings[k] = std::get<std::string>(v);
     }
     nlohmann::json doc = {{"int", ints}, {"float", floats}, {"string", strings}};
     std::string payload = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -85,9 +89,12 @@ bool Parse(const std::string& data, std::map<std::string, Value, std::less<>>& o
     }
     try {
         nlohmann::json doc = nlohmann::json::parse(payload);
-        for (const auto& [k, v] : doc.at("int").items()) out[k] = v.get<int>();
-        for (const auto& [k, v] : doc.at("float").items()) out[k] = v.get<float>();
-        for (const auto& [k, v] : doc.at("string").items()) out[k] = v.get<std::string>();
+        for (const auto& [k, v] : doc.at("int").items())
+            out[k] = v.get<int>();
+        for (const auto& [k, v] : doc.at("float").items())
+            out[k] = v.get<float>();
+        for (const auto& [k, v] : doc.at("string").items())
+            out[k] = v.get<std::string>();
     } catch (const std::exception& e) {
         why = e.what();
         return false;
@@ -96,14 +103,24 @@ bool Parse(const std::string& data, std::map<std::string, Value, std::less<>>& o
 }
 }  // namespace
 
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
-void PlayerPrefs::SetInt(std::string_view key, int value) { Set<int>(key, value); }
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Set<float>(key, value); }
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    return Get<int>(key, defaultValue);
+}
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Set<int>(key, value);
+}
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return Get<float>(key, defaultValue);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Set<float>(key, value);
+}
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Get<std::string>(key, std::string(defaultValue));
 }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set<std::string>(key, std::string(value)); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Set<std::string>(key, std::string(value));
+}
 
 bool PlayerPrefs::HasKey(std::string_view key) {
     std::lock_guard lock(S().mutex);

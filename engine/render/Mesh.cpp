@@ -103,9 +103,9 @@ Mesh MakeQuad() {
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
     // Built once per process; meshes are immutable once shared.
     static const std::array<std::shared_ptr<const Mesh>, 6> primitives = {
-        std::make_shared<const Mesh>(MakeSphere()), std::make_shared<const Mesh>(MakeCapsule()),
+        std::make_shared<const Mesh>(MakeSphere()),   std::make_shared<const Mesh>(MakeCapsule()),
         std::make_shared<const Mesh>(MakeCylinder()), std::make_shared<const Mesh>(MakeCube()),
-        std::make_shared<const Mesh>(MakePlane()),  std::make_shared<const Mesh>(MakeQuad())};
+        std::make_shared<const Mesh>(MakePlane()),    std::make_shared<const Mesh>(MakeQuad())};
     int i = static_cast<int>(type);
     return (i >= 0 && i < 6) ? primitives[static_cast<size_t>(i)] : primitives[3];
 }

@@ -9,7 +9,8 @@ void ParticleSystem::ForEach(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    for (ParticleSystem* ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) f(*ps);
+    for (ParticleSystem* ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
+        f(*ps);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -50,7 +51,8 @@ void ParticleSystem::Update() {
     _time += Time::deltaTime();
     if (_time >= duration) {
         if (loop && duration > 0.0f) {
-            while (_time >= duration) _time -= duration;
+            while (_time >= duration)
+                _time -= duration;
         } else {
             _playing = false;
             _time = 0.0f;

@@ -8,8 +8,10 @@ void Renderer::SetSharedMaterials(std::vector<MaterialRef> materials) {
 }
 
 void Renderer::SetSharedMaterial(MaterialRef material) {
-    if (_sharedMaterials.empty()) _sharedMaterials.push_back(std::move(material));
-    else _sharedMaterials.front() = std::move(material);
+    if (_sharedMaterials.empty())
+        _sharedMaterials.push_back(std::move(material));
+    else
+        _sharedMaterials.front() = std::move(material);
     _instanced = false;
 }
 

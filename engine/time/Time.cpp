@@ -18,13 +18,27 @@ void ResetTime(const IClock* clock) {
 
 using engine::detail::Times;
 
-float Time::deltaTime() { return Times().inFixedStep ? Times().fixedDeltaTime : Times().deltaTime; }
-float Time::unscaledDeltaTime() { return Times().inFixedStep ? Times().fixedDeltaTime : Times().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(timeAsDouble()); }
-double Time::timeAsDouble() { return Times().inFixedStep ? Times().fixedTime : Times().time; }
-float Time::unscaledTime() { return static_cast<float>(Times().unscaledTime); }
-float Time::fixedTime() { return static_cast<float>(Times().fixedTime); }
-float Time::fixedDeltaTime() { return Times().fixedDeltaTime; }
+float Time::deltaTime() {
+    return Times().inFixedStep ? Times().fixedDeltaTime : Times().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return Times().inFixedStep ? Times().fixedDeltaTime : Times().unscaledDeltaTime;
+}
+float Time::time() {
+    return static_cast<float>(timeAsDouble());
+}
+double Time::timeAsDouble() {
+    return Times().inFixedStep ? Times().fixedTime : Times().time;
+}
+float Time::unscaledTime() {
+    return static_cast<float>(Times().unscaledTime);
+}
+float Time::fixedTime() {
+    return static_cast<float>(Times().fixedTime);
+}
+float Time::fixedDeltaTime() {
+    return Times().fixedDeltaTime;
+}
 
 void Time::SetFixedDeltaTime(float seconds) {
     if (!(seconds > 0.0001f)) {
@@ -38,9 +52,15 @@ double Time::realtimeSinceStartupAsDouble() {
     const IClock* c = Times().clock;
     return c ? c->Now() - Times().realtimeOrigin : 0.0;
 }
-float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }
-float Time::timeSinceLevelLoad() { return static_cast<float>(timeAsDouble() - Times().levelLoadTime); }
-float Time::timeScale() { return Times().timeScale; }
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(realtimeSinceStartupAsDouble());
+}
+float Time::timeSinceLevelLoad() {
+    return static_cast<float>(timeAsDouble() - Times().levelLoadTime);
+}
+float Time::timeScale() {
+    return Times().timeScale;
+}
 
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f) || scale > 100.0f) {
@@ -50,9 +70,15 @@ void Time::SetTimeScale(float scale) {
     Times().timeScale = scale;
 }
 
-int Time::frameCount() { return Times().frameCount; }
-float Time::maximumDeltaTime() { return Times().maximumDeltaTime; }
-bool Time::inFixedTimeStep() { return Times().inFixedStep; }
+int Time::frameCount() {
+    return Times().frameCount;
+}
+float Time::maximumDeltaTime() {
+    return Times().maximumDeltaTime;
+}
+bool Time::inFixedTimeStep() {
+    return Times().inFixedStep;
+}
 
 const IClock& Time::clock() {
     static VirtualClock fallback;

@@ -60,7 +60,9 @@ TweenRec* Find(uint64_t id) {
     return nullptr;
 }
 
-float Shape(const TweenRec& r, float p) { return r.useCurve ? r.curve.Evaluate(p) : EaseValue(r.ease, p); }
+float Shape(const TweenRec& r, float p) {
+    return r.useCurve ? r.curve.Evaluate(p) : EaseValue(r.ease, p);
+}
 
 // Linear progress of the tween now, and whether it has ended.
 float Progress(const TweenRec& r, bool& finished) {
@@ -150,25 +152,41 @@ Tween Make(const Object* target, float duration, Starter starter) {
     return handle;
 }
 
-Vector3 Lerp(Vector3 a, Vector3 b, float t) { return Vector3::LerpUnclamped(a, b, t); }
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+    return Vector3::LerpUnclamped(a, b, t);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 }  // namespace
 
 float EaseValue(Ease ease, float t) {
     constexpr float c1 = 1.70158f, c2 = c1 * 1.525f, c3 = c1 + 1.0f;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1.0f - std::cos(t * Mathf::PI / 2.0f);
-        case Ease::OutSine: return std::sin(t * Mathf::PI / 2.0f);
-        case Ease::InOutSine: return -(std::cos(Mathf::PI * t) - 1.0f) / 2.0f;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1.0f - std::pow(1.0f - t, 3.0f);
-        case Ease::InOutCubic: return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
-        case Ease::InBack: return c3 * t * t * t - c1 * t * t;
-        case Ease::OutBack: return 1.0f + c3 * std::pow(t - 1.0f, 3.0f) + c1 * std::pow(t - 1.0f, 2.0f);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1.0f - std::cos(t * Mathf::PI / 2.0f);
+        case Ease::OutSine:
+            return std::sin(t * Mathf::PI / 2.0f);
+        case Ease::InOutSine:
+            return -(std::cos(Mathf::PI * t) - 1.0f) / 2.0f;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1.0f - (1.0f - t) * (1.0f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1.0f - std::pow(1.0f - t, 3.0f);
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
+        case Ease::InBack:
+            return c3 * t * t * t - c1 * t * t;
+        case Ease::OutBack:
+            return 1.0f + c3 * std::pow(t - 1.0f, 3.0f) + c1 * std::pow(t - 1.0f, 2.0f);
         case Ease::InOutBack:
             return t < 0.5f ? (std::pow(2.0f * t, 2.0f) * ((c2 + 1.0f) * 2.0f * t - c2)) / 2.0f
                             : (std::pow(2.0f * t - 2.0f, 2.0f) * ((c2 + 1.0f) * (t * 2.0f - 2.0f) + c2) + 2.0f) / 2.0f;
@@ -192,7 +210,9 @@ float EaseValue(Ease ease, float t) {
 
 // [handle]
 
-bool Tween::IsActive() const { return Find(_id) != nullptr; }
+bool Tween::IsActive() const {
+    return Find(_id) != nullptr;
+}
 
 Tween& Tween::SetDelay(float seconds) {
     if (TweenRec* r = Find(_id)) r->delay = std::max(0.0f, seconds);
@@ -266,10 +286,18 @@ Tween AxisTween(Transform* t, float Vector3::*axis, float to, float duration, Ve
         };
     });
 }
-Vector3 PositionOf(const Transform& t) { return t.position(); }
-void SetPositionOf(Transform& t, Vector3 v) { t.SetPosition(v); }
-Vector3 ScaleOf(const Transform& t) { return t.localScale(); }
-void SetScaleOf(Transform& t, Vector3 v) { t.SetLocalScale(v); }
+Vector3 PositionOf(const Transform& t) {
+    return t.position();
+}
+void SetPositionOf(Transform& t, Vector3 v) {
+    t.SetPosition(v);
+}
+Vector3 ScaleOf(const Transform& t) {
+    return t.localScale();
+}
+void SetScaleOf(Transform& t, Vector3 v) {
+    t.SetLocalScale(v);
+}
 }  // namespace
 
 Tween Tweens::Move(Transform* t, Vector3 to, float duration) {
@@ -330,7 +358,8 @@ Tween Tweens::ColorTo(Graphic* graphic, Color to, float duration) {
     return Make(graphic, duration, [graphic, to]() -> Applier {
         Color from = graphic->color;
         return [graphic, from, to](float e) {
-            graphic->color = {Lerp(from.r, to.r, e), Lerp(from.g, to.g, e), Lerp(from.b, to.b, e), Lerp(from.a, to.a, e)};
+            graphic->color = {Lerp(from.r, to.r, e), Lerp(from.g, to.g, e), Lerp(from.b, to.b, e),
+                              Lerp(from.a, to.a, e)};
         };
     });
 }
@@ -361,7 +390,8 @@ int Tweens::Kill(const Object* target, bool complete) {
     for (auto& t : Sys().tweens)
         if (!t->dead && t->hasTarget && t->target == id) ids.push_back(t->id);
     // Completions may start new tweens on the same target; those live on.
-    for (uint64_t i : ids) Tween(i).Kill(complete);
+    for (uint64_t i : ids)
+        Tween(i).Kill(complete);
     return static_cast<int>(ids.size());
 }
 
@@ -374,6 +404,7 @@ bool Tweens::IsTweening(const Object* target) {
 
 int Tweens::activeCount() {
     int n = 0;
-    for (auto& t : Sys().tweens) n += !t->dead;
+    for (auto& t : Sys().tweens)
+        n += !t->dead;
     return n;
 }

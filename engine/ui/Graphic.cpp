@@ -4,9 +4,13 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/RectTransform.h"
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform());
+}
 
-void Image::SetFillAmount(float v) { _fillAmount = Mathf::Clamp01(v); }
+void Image::SetFillAmount(float v) {
+    _fillAmount = Mathf::Clamp01(v);
+}
 
 void Text::SetText(std::string value) {
     _text = std::move(value);

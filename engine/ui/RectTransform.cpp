@@ -3,11 +3,15 @@
 #include "engine/core/GameObject.h"
 
 namespace engine::detail {
-Transform* AddRectTransform(GameObject* go) { return go->AddComponent<RectTransform>(); }
+Transform* AddRectTransform(GameObject* go) {
+    return go->AddComponent<RectTransform>();
+}
 }  // namespace engine::detail
 
 namespace {
-const RectTransform* ParentRect(const Transform* t) { return dynamic_cast<const RectTransform*>(t->parent()); }
+const RectTransform* ParentRect(const Transform* t) {
+    return dynamic_cast<const RectTransform*>(t->parent());
+}
 }  // namespace
 
 Vector2 RectTransform::ParentSize() const {

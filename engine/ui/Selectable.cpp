@@ -6,7 +6,8 @@
 bool Selectable::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
     for (const Transform* t = transform(); t; t = t->parent())
-        if (auto* group = t->gameObject()->GetComponent<CanvasGroup>(); group && group->enabled() && !group->interactable)
+        if (auto* group = t->gameObject()->GetComponent<CanvasGroup>();
+            group && group->enabled() && !group->interactable)
             return false;
     return true;
 }
@@ -30,7 +31,8 @@ bool Toggle::Click() {
 }
 
 void InputField::SetText(std::string value) {
-    if (characterLimit > 0 && static_cast<int>(value.size()) > characterLimit) value.resize(static_cast<size_t>(characterLimit));
+    if (characterLimit > 0 && static_cast<int>(value.size()) > characterLimit)
+        value.resize(static_cast<size_t>(characterLimit));
     if (value == _text) return;
     _text = std::move(value);
     onValueChanged.Invoke(_text);

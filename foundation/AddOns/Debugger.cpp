@@ -4,9 +4,15 @@
 
 namespace AddOns {
 
-void Debugger::WriteInfo(const std::string& line) { Debug::Log(line); }
-void Debugger::WriteWarning(const std::string& line) { Debug::LogWarning(line); }
-void Debugger::WriteError(const std::string& line) { Debug::LogError(line); }
+void Debugger::WriteInfo(const std::string& line) {
+    Debug::Log(line);
+}
+void Debugger::WriteWarning(const std::string& line) {
+    Debug::LogWarning(line);
+}
+void Debugger::WriteError(const std::string& line) {
+    Debug::LogError(line);
+}
 
 void Debugger::LogEvent(std::string_view, const Parameters& parameters) {
     if constexpr (enabled) WriteInfo(DictionaryToString(parameters));
@@ -24,7 +30,8 @@ std::string Debugger::DictionaryToString(const Parameters& dictionary) {
         out += value;
         out += ", ";
     }
-    while (!out.empty() && (out.back() == ',' || out.back() == ' ')) out.pop_back();
+    while (!out.empty() && (out.back() == ',' || out.back() == ' '))
+        out.pop_back();
     out += "}";
     return out;
 }

@@ -2,10 +2,10 @@
 // The game's logging facade. In a development build each call writes one line to the
 // engine log (where tests capture it); in the shipped build it writes nothing at all.
 
-#include <utility>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/StringFormat.h"
 

@@ -51,10 +51,11 @@ void Extensions::PopDown(Transform* objTrans, float upScalingFact, float time, f
     Tweens::Scale(objTrans, current * upScalingFact, 0.2f * time)
         .SetDelay(delay)
         .OnComplete([objTrans, time, destroyOnDown, disableOnDown, completed] {
-            Tweens::Scale(objTrans, Vector3::zero(), time).OnComplete([objTrans, destroyOnDown, disableOnDown, completed] {
-                if (disableOnDown && !destroyOnDown) objTrans->gameObject()->SetActive(false);
-                Call(completed);
-            });
+            Tweens::Scale(objTrans, Vector3::zero(), time)
+                .OnComplete([objTrans, destroyOnDown, disableOnDown, completed] {
+                    if (disableOnDown && !destroyOnDown) objTrans->gameObject()->SetActive(false);
+                    Call(completed);
+                });
         });
 }
 
@@ -80,9 +81,10 @@ void Extensions::PopUpY(Transform* objTrans, float scalingFact, float time, floa
         objTrans->SetLocalScale({s.x, 0.0f, s.z});
     }
     Activate(objTrans);
-    Tweens::ScaleY(objTrans, target * scalingFact, time).SetDelay(delay).OnComplete([objTrans, target, time, completed] {
-        Tweens::ScaleY(objTrans, target, time).OnComplete(completed);
-    });
+    Tweens::ScaleY(objTrans, target * scalingFact, time)
+        .SetDelay(delay)
+        .OnComplete(
+            [objTrans, target, time, completed] { Tweens::ScaleY(objTrans, target, time).OnComplete(completed); });
 }
 
 void Extensions::SimplePopUp(Transform* t, float scaleAffect, float scaleDuration, float delay) {
@@ -138,6 +140,8 @@ bool Extensions::InCameraView(Vector3 pos) {
     return v.z > 0.0f && v.x >= 0.0f && v.x < 1.0f && v.y >= 0.0f && v.y < 1.0f;
 }
 
-bool Extensions::InCameraView(const Transform* obj) { return obj && InCameraView(obj->position()); }
+bool Extensions::InCameraView(const Transform* obj) {
+    return obj && InCameraView(obj->position());
+}
 
 }  // namespace AddOns

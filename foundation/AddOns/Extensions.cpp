@@ -18,11 +18,16 @@ namespace AddOns {
 
 Vector3 Extensions::V3TypeToVector3(Vector3Type v3Type) {
     switch (v3Type) {
-        case Vector3Type::Forward: return {0, 0, 1};
-        case Vector3Type::Back: return {0, 0, -1};
-        case Vector3Type::Right: return {1, 0, 0};
-        case Vector3Type::Left: return {-1, 0, 0};
-        default: throw ArgumentOutOfRangeException("v3Type");
+        case Vector3Type::Forward:
+            return {0, 0, 1};
+        case Vector3Type::Back:
+            return {0, 0, -1};
+        case Vector3Type::Right:
+            return {1, 0, 0};
+        case Vector3Type::Left:
+            return {-1, 0, 0};
+        default:
+            throw ArgumentOutOfRangeException("v3Type");
     }
 }
 
@@ -34,17 +39,31 @@ std::string Extensions::GetFullCountryName(std::string_view countryCode) {
     return "Unknown";
 }
 
-bool Extensions::EditorBuild() { return Application::isEditor(); }
-bool Extensions::AndroidBuild() { return Application::platform() == RuntimePlatform::Android; }
-bool Extensions::IOSBuild() { return Application::platform() == RuntimePlatform::IPhonePlayer; }
+bool Extensions::EditorBuild() {
+    return Application::isEditor();
+}
+bool Extensions::AndroidBuild() {
+    return Application::platform() == RuntimePlatform::Android;
+}
+bool Extensions::IOSBuild() {
+    return Application::platform() == RuntimePlatform::IPhonePlayer;
+}
 
-void Extensions::BeUnderGround(Transform& t) { t.SetLocalPosition({0, -3.5f, 0}); }
+void Extensions::BeUnderGround(Transform& t) {
+    t.SetLocalPosition({0, -3.5f, 0});
+}
 
-Transform* Extensions::GetFirstChild(const Transform& parent) { return parent.GetChild(0); }
+Transform* Extensions::GetFirstChild(const Transform& parent) {
+    return parent.GetChild(0);
+}
 
-Transform* Extensions::GetLastChild(const Transform& parent) { return parent.GetChild(parent.childCount() - 1); }
+Transform* Extensions::GetLastChild(const Transform& parent) {
+    return parent.GetChild(parent.childCount() - 1);
+}
 
-float Extensions::RandomInVector2(Vector2 range) { return Random::Range(range.x, range.y); }
+float Extensions::RandomInVector2(Vector2 range) {
+    return Random::Range(range.x, range.y);
+}
 
 namespace {
 // Cut towards zero into the int range; a value that is not a number counts as 0.
@@ -67,7 +86,9 @@ Vector3 Extensions::GetRandomInDonut(float minRadius, float maxRadius) {
     return direction * Random::Range(minRadius, maxRadius);
 }
 
-void Extensions::ShowAndroidToast(const std::string& message) { sdk::android::AndroidBridge::ShowToast(message, 0); }
+void Extensions::ShowAndroidToast(const std::string& message) {
+    sdk::android::AndroidBridge::ShowToast(message, 0);
+}
 
 std::string Extensions::ToHexCode(Color color) {
     auto channel = [](float v) { return std::isnan(v) ? 0 : Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f); };

@@ -5,17 +5,23 @@
 #include "engine/random/Random.h"
 #include "foundation/AddOns/Debugger.h"
 
-float MinMax::Random() const { return ::Random::Range(min, max); }
+float MinMax::Random() const {
+    return ::Random::Range(min, max);
+}
 
-float MinMax::Lerped(float lerpValue) const { return min + Mathf::Clamp01(lerpValue) * (max - min); }
+float MinMax::Lerped(float lerpValue) const {
+    return min + Mathf::Clamp01(lerpValue) * (max - min);
+}
 
-float MinMax::ReverseLerped(float lerpValue) const { return max + Mathf::Clamp01(lerpValue) * (min - max); }
+float MinMax::ReverseLerped(float lerpValue) const {
+    return max + Mathf::Clamp01(lerpValue) * (min - max);
+}
 
 int MinMaxInt::Random() const {
     int lo = min, hi = max;
     if (lo > hi) {
-        AddOns::Debugger::LogError(text::Format("MinMaxInt range is reversed (min {0} > max {1}); drawing from {1} to {0}",
-                                                min, max));
+        AddOns::Debugger::LogError(
+            text::Format("MinMaxInt range is reversed (min {0} > max {1}); drawing from {1} to {0}", min, max));
         lo = max;
         hi = min;
     }

@@ -42,7 +42,9 @@ void PopUpEffect::PopUp(float duration, bool destroyOnComplete) {
     Begin();
 }
 
-void PopUpEffect::PopUp() { Begin(); }
+void PopUpEffect::PopUp() {
+    Begin();
+}
 
 void PopUpEffect::Start() {
     _originalScale = Vector3::zero();

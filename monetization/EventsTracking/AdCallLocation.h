@@ -30,9 +30,9 @@ enum class AdCallLocation : int {
 inline constexpr int kAdCallLocationCount = 17;
 
 inline constexpr std::array<std::string_view, kAdCallLocationCount> kAdCallLocationNames = {
-    "None",           "Auto",         "Banner",      "LoadingScreen",  "AppUnpause",        "LevelEnd",
-    "SleighPowerUp",  "ColorSwitch",  "EarlyVehicle", "VehicleUpgrade", "SwitchMode",        "HoverBoardPowerUp",
-    "CashMultiplier", "Unlocker",     "VehicleUnlock", "SpecialOption", "LevelComplete"};
+    "None",           "Auto",        "Banner",        "LoadingScreen",  "AppUnpause",   "LevelEnd",
+    "SleighPowerUp",  "ColorSwitch", "EarlyVehicle",  "VehicleUpgrade", "SwitchMode",   "HoverBoardPowerUp",
+    "CashMultiplier", "Unlocker",    "VehicleUnlock", "SpecialOption",  "LevelComplete"};
 
 inline constexpr bool IsValid(AdCallLocation v) {
     return static_cast<int>(v) >= 0 && static_cast<int>(v) < kAdCallLocationCount;

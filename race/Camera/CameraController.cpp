@@ -2,4 +2,6 @@
 
 Ref<CameraController> CameraController::inst;
 
-void CameraController::Awake() { inst = this; }
+void CameraController::Awake() {
+    inst = this;
+}

@@ -4,10 +4,17 @@
 
 void CrowdHandler::Start() {
     switch (cheeringType) {
-        case CheeringType::First: _animationId = 0.0f; break;
-        case CheeringType::Second: _animationId = 0.5f; break;
-        case CheeringType::Third: _animationId = 1.0f; break;
-        default: throw ArgumentOutOfRangeException("cheeringType");
+        case CheeringType::First:
+            _animationId = 0.0f;
+            break;
+        case CheeringType::Second:
+            _animationId = 0.5f;
+            break;
+        case CheeringType::Third:
+            _animationId = 1.0f;
+            break;
+        default:
+            throw ArgumentOutOfRangeException("cheeringType");
     }
     if (crowdAnimator) crowdAnimator->SetFloat("CheeringId", _animationId);
 }

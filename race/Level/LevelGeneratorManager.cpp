@@ -41,7 +41,8 @@ void LevelGeneratorManager::ChooseLevelSet() {
     auto pick = [&](const LevelSet& set, const char* setName) {
         // An A/B set that ships empty would leave the player without a track.
         if (set.empty()) {
-            AddOns::Debugger::LogWarning(text::Format("The {0} level set is empty; keeping the {1} set", setName, name));
+            AddOns::Debugger::LogWarning(
+                text::Format("The {0} level set is empty; keeping the {1} set", setName, name));
             return;
         }
         chosen = &set;
@@ -49,10 +50,17 @@ void LevelGeneratorManager::ChooseLevelSet() {
     };
     if (Prefs::ABTest_Short_Levels()) pick(smallerLevelDatas, "short");
     switch (Prefs::ABTest_Faster_Unlock_Progression()) {
-        case 1: pick(fasterProgressionLevelDatas1, "first faster-progression"); break;
-        case 2: pick(fasterProgressionLevelDatas2, "second faster-progression"); break;
-        case 3: pick(fasterProgressionLevelDatas3, "third faster-progression"); break;
-        default: break;
+        case 1:
+            pick(fasterProgressionLevelDatas1, "first faster-progression");
+            break;
+        case 2:
+            pick(fasterProgressionLevelDatas2, "second faster-progression");
+            break;
+        case 3:
+            pick(fasterProgressionLevelDatas3, "third faster-progression");
+            break;
+        default:
+            break;
     }
     if (chosen != &levelsData) levelsData = *chosen;
 }
@@ -83,7 +91,8 @@ int LevelGeneratorManager::ChooseLevelIndex() {
     int index = Prefs::CurrentLevelIndexPlaying();
     const int previous = Prefs::PreviousLevelIndexCompleted();
     if (index < 0) {
-        AddOns::Debugger::LogWarning(text::Format("Saved level index {0} is not valid; playing from the first level", index));
+        AddOns::Debugger::LogWarning(
+            text::Format("Saved level index {0} is not valid; playing from the first level", index));
         index = count > 1 ? 1 : 0;
     }
     // Any index past the end draws alike; capping it keeps the step below from overflowing.
@@ -98,9 +107,11 @@ int LevelGeneratorManager::ChooseLevelIndex() {
         for (int i = 1; i < count; ++i)
             if (i != previous) candidates.push_back(i);
         if (candidates.empty())
-            for (int i = 1; i < count; ++i) candidates.push_back(i);
-        index = candidates.empty() ? 0
-                                   : candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+            for (int i = 1; i < count; ++i)
+                candidates.push_back(i);
+        index = candidates.empty()
+                    ? 0
+                    : candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
     }
     return index;
 }
@@ -115,17 +126,23 @@ Prefab LevelGeneratorManager::FindTemplate(ObstacleType kind) const {
 
 MaterialRef LevelGeneratorManager::EnvironmentMaterial() const {
     switch (selectedEnvironment) {
-        case EnvironmentType::Snow: return snowMaterial;
-        case EnvironmentType::Desert: return desertMaterial;
-        default: return greenMaterial;
+        case EnvironmentType::Snow:
+            return snowMaterial;
+        case EnvironmentType::Desert:
+            return desertMaterial;
+        default:
+            return greenMaterial;
     }
 }
 
 Color LevelGeneratorManager::EnvironmentFogColor() const {
     switch (selectedEnvironment) {
-        case EnvironmentType::Snow: return snowFogColor;
-        case EnvironmentType::Desert: return desertFogColor;
-        default: return greenFogColor;
+        case EnvironmentType::Snow:
+            return snowFogColor;
+        case EnvironmentType::Desert:
+            return desertFogColor;
+        default:
+            return greenFogColor;
     }
 }
 
@@ -186,7 +203,8 @@ void LevelGeneratorManager::GenerateLevelSoBasedAtOnce() {
         currentLevelIndex = 0;
     }
     if (!levelsData[static_cast<size_t>(currentLevelIndex)]) {
-        AddOns::Debugger::LogError(text::Format("Level {0} of the level set is missing; no track is built", currentLevelIndex));
+        AddOns::Debugger::LogError(
+            text::Format("Level {0} of the level set is missing; no track is built", currentLevelIndex));
         return;
     }
     _built = true;
@@ -204,7 +222,8 @@ void LevelGeneratorManager::GenerateLevelSoBasedAtOnce() {
         ObstacleType kind = level.platforms[i];
         Prefab prefab = FindTemplate(kind);
         if (!prefab) {
-            AddOns::Debugger::LogError(text::Format("No section template named {0}; the section is left out", ToString(kind)));
+            AddOns::Debugger::LogError(
+                text::Format("No section template named {0}; the section is left out", ToString(kind)));
             continue;
         }
         GameObject* section = Instantiate(prefab, spawnPosition, Quaternion::identity(), parent);
@@ -214,8 +233,10 @@ void LevelGeneratorManager::GenerateLevelSoBasedAtOnce() {
         if (!helper) helper = section->AddComponent<LevelGeneratorHelper>();
         helper->FillFromChildren();
         DressSection(*helper);
-        if (helper->endPoint) spawnPosition = helper->endPoint->position();
-        else AddOns::Debugger::LogError(text::Format("Section {0} has no End point", ToString(kind)));
+        if (helper->endPoint)
+            spawnPosition = helper->endPoint->position();
+        else
+            AddOns::Debugger::LogError(text::Format("Section {0} has no End point", ToString(kind)));
         if (i + 1 == level.platforms.size()) finishPointFinalAngle = helper->playerSpawnPosition;
     }
 
@@ -227,7 +248,8 @@ void LevelGeneratorManager::GenerateLevelSoBasedAtOnce() {
         if (VehicleController* player = VehicleController::PlayerController.Get()) player->AssignFlagsAndNames();
     }
     Invoke("UpdateLevelTexts", 0.1f);
-    if (testingDisplayLevelText) testingDisplayLevelText->SetText(text::Format("Display Level: {0}", currentLevelIndex));
+    if (testingDisplayLevelText)
+        testingDisplayLevelText->SetText(text::Format("Display Level: {0}", currentLevelIndex));
 }
 
 EnvironmentType LevelGeneratorManager::GetValueCategory(int level) const {

@@ -79,7 +79,8 @@ void LevelManager::UpdateLevelManagerStartFinishPoints(LevelHelper* helper) {
     _currentLevelHelper = helper;
     _startPoint = helper->startPoint;
     _finishPoint = helper->finishPoint;
-    totalDistance = _startPoint && _finishPoint ? Vector3::Distance(_startPoint->position(), _finishPoint->position()) : 0.0f;
+    totalDistance =
+        _startPoint && _finishPoint ? Vector3::Distance(_startPoint->position(), _finishPoint->position()) : 0.0f;
     _zeroLengthLogged = false;
 }
 
@@ -88,7 +89,9 @@ float LevelManager::Progress(Vector3 position) const {
     return Vector3::Distance(_startPoint->position(), position) / totalDistance;
 }
 
-bool LevelManager::FirstLevels() const { return currentPlayerLevel <= 3 && currentDisplayLevel <= 3; }
+bool LevelManager::FirstLevels() const {
+    return currentPlayerLevel <= 3 && currentDisplayLevel <= 3;
+}
 
 void LevelManager::Update() {
     VehicleController* player = VehicleController::PlayerController.Get();
@@ -127,14 +130,16 @@ void LevelManager::MoveIconsToStart() {
     GameplayPanelHandler* hud = Hud();
     if (!hud) return;
     SetIconX(hud->playerCharacterIcon.Get(), kBarStart);
-    for (const Ref<RectTransform>& icon : hud->aiCharacterIcons) SetIconX(icon.Get(), kBarStart);
+    for (const Ref<RectTransform>& icon : hud->aiCharacterIcons)
+        SetIconX(icon.Get(), kBarStart);
 }
 
 void LevelManager::UpdateIconPosition(Vector3 position, RectTransform* icon, bool isPlayer) {
     if (!_startPoint) {
         SetIconX(icon, kBarStart);
         if (GameplayPanelHandler* hud = Hud())
-            for (const Ref<RectTransform>& ai : hud->aiCharacterIcons) SetIconX(ai.Get(), kBarStart);
+            for (const Ref<RectTransform>& ai : hud->aiCharacterIcons)
+                SetIconX(ai.Get(), kBarStart);
         if (LevelHelper* helper = _currentLevelHelper.Get()) {
             helper->SetStartandFinishPoints();
             UpdateLevelManagerStartFinishPoints(helper);
@@ -168,7 +173,8 @@ void LevelManager::LevelComplete(int position) {
     UIManager* ui = UIManager::Instance.Get();
     if (ui) ui->TrophyImageIndex = position;
     MoveIconsToStart();
-    if (VehicleController* player = VehicleController::PlayerController.Get()) player->UpdateVehicle(VehicleType::Human);
+    if (VehicleController* player = VehicleController::PlayerController.Get())
+        player->UpdateVehicle(VehicleType::Human);
     for (const Ref<VehicleController>& racer : AIManager::AiControllers)
         if (racer) racer->UpdateVehicle(VehicleType::Human);
     if (ui) ui->StartRunning(true);
@@ -180,13 +186,20 @@ void LevelManager::LevelComplete(int position) {
 
 std::string LevelManager::MilestoneToken(int level) {
     switch (level) {
-        case 15: return "qx4wz1";
-        case 20: return "bn7rk2";
-        case 25: return "hv3pm8";
-        case 30: return "tc9sy5";
-        case 35: return "gj2la6";
-        case 40: return "uf8oe3";
-        default: return {};
+        case 15:
+            return "qx4wz1";
+        case 20:
+            return "bn7rk2";
+        case 25:
+            return "hv3pm8";
+        case 30:
+            return "tc9sy5";
+        case 35:
+            return "gj2la6";
+        case 40:
+            return "uf8oe3";
+        default:
+            return {};
     }
 }
 

@@ -23,7 +23,8 @@ VehicleProgressionStat ReadProgression(const AssetNode& node) {
 std::vector<VehicleProgressionStat> ReadTable(const AssetNode& node) {
     if (!node.IsArray()) node.Fail("expected a list of progression records");
     std::vector<VehicleProgressionStat> out;
-    for (size_t i = 0; i < node.size(); ++i) out.push_back(ReadProgression(node.At(i)));
+    for (size_t i = 0; i < node.size(); ++i)
+        out.push_back(ReadProgression(node.At(i)));
     return out;
 }
 }  // namespace
@@ -39,7 +40,8 @@ LevelSet FromAsset(const AssetNode& root) {
         level.levelNo = static_cast<int>(i);
         AssetNode vehicles = entry["vehicles"];
         if (!vehicles.IsArray()) vehicles.Fail("expected a list of vehicles");
-        for (size_t v = 0; v < vehicles.size(); ++v) level.vehicles.push_back(ReadVehicle(vehicles.At(v)));
+        for (size_t v = 0; v < vehicles.size(); ++v)
+            level.vehicles.push_back(ReadVehicle(vehicles.At(v)));
         AssetNode platforms = entry["platforms"];
         if (!platforms.IsArray()) platforms.Fail("expected a list of sections");
         for (size_t p = 0; p < platforms.size(); ++p) {
@@ -50,7 +52,8 @@ LevelSet FromAsset(const AssetNode& root) {
             level.platforms.push_back(*type);
         }
         if (entry.Has("progression"))
-            level.vehicleProgressionStat = std::make_shared<VehicleProgressionStat>(ReadProgression(entry["progression"]));
+            level.vehicleProgressionStat =
+                std::make_shared<VehicleProgressionStat>(ReadProgression(entry["progression"]));
         set.push_back(std::move(data));
     }
     return set;

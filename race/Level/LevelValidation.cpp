@@ -6,7 +6,9 @@
 
 namespace LevelValidation {
 
-bool CanStartOn(ObstacleType kind) { return IsPlainRoad(kind) || kind == ObstacleType::None; }
+bool CanStartOn(ObstacleType kind) {
+    return IsPlainRoad(kind) || kind == ObstacleType::None;
+}
 
 std::vector<VehicleType> ShapesPassing(const Level& level, ObstacleType section, const VehicleData& vehicles) {
     std::vector<VehicleType> out;
@@ -63,7 +65,8 @@ std::vector<std::string> CheckSet(const LevelSet& set, const VehicleData& vehicl
     return problems;
 }
 
-std::vector<std::string> CheckProgressionMatches(const LevelSet& set, const std::vector<VehicleProgressionStat>& table) {
+std::vector<std::string> CheckProgressionMatches(const LevelSet& set,
+                                                 const std::vector<VehicleProgressionStat>& table) {
     std::vector<std::string> problems;
     if (set.size() < 1 || table.size() != set.size() - 1)
         problems.push_back(text::Format("the table has {0} records for {1} levels after index 0", table.size(),

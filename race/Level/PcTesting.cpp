@@ -9,9 +9,13 @@
 #include "race/UI/GameplayPanelHandler.h"
 #include "race/UI/UIManager.h"
 
-void PcTesting::KeyDown(char key) { _pressed.push_back(key); }
+void PcTesting::KeyDown(char key) {
+    _pressed.push_back(key);
+}
 
-void PcTesting::UpdateLevelPrefs(int level) { AddOns::Prefs::SetUserLev(level); }
+void PcTesting::UpdateLevelPrefs(int level) {
+    AddOns::Prefs::SetUserLev(level);
+}
 
 void PcTesting::Update() {
     std::vector<char> keys;
@@ -23,9 +27,9 @@ void PcTesting::Update() {
             case 'A':
             case 'S':
             case 'D': {
-                int button = std::toupper(static_cast<unsigned char>(key)) == 'A' ? 0
+                int button = std::toupper(static_cast<unsigned char>(key)) == 'A'   ? 0
                              : std::toupper(static_cast<unsigned char>(key)) == 'S' ? 1
-                                                                                     : 2;
+                                                                                    : 2;
                 if (gameplayPanelHandler) gameplayPanelHandler->UpdateVehicle(button);
                 break;
             }
@@ -35,7 +39,9 @@ void PcTesting::Update() {
             case 'G':
                 if (uIManager) uIManager->EquipSleighAfterWatchingAd();
                 break;
-            default: handled = false; break;
+            default:
+                handled = false;
+                break;
         }
         if (!handled) continue;
         SoundManager::PlaySound(SoundType::TapSound);

@@ -16,8 +16,10 @@ bool Ridden(int vehicle) {
         case VehicleType::KayakBoat:
         case VehicleType::SnowBike:
         case VehicleType::HoverBoard:
-        case VehicleType::Sleigh: return true;
-        default: return false;
+        case VehicleType::Sleigh:
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
@@ -32,25 +34,42 @@ VehicleAnimationController::VehicleAnimationController() {
 
 const char* VehicleAnimationController::MovingBoolOf(VehicleType type) {
     switch (type) {
-        case VehicleType::Car: return "isCarMoving";
-        case VehicleType::Bicycle: return "isCycling";
-        case VehicleType::Boat: return "isBoatDriving";
-        case VehicleType::Glider: return "isGliderFlying";
-        case VehicleType::Drill: return "isDrillerMoving";
-        case VehicleType::KayakBoat: return "isKayakBoatDriving";
-        case VehicleType::Bulldozer: return "isBulldozerMoving";
-        case VehicleType::SpikesCar: return "isSpikesCarMoving";
-        case VehicleType::Roller: return "isRollerDriving";
-        case VehicleType::FireTruck: return "isFireTruckMoving";
-        case VehicleType::MonsterTruck: return "isMonsterTruckDriving";
-        case VehicleType::Submarine: return "isSubmarineDriving";
-        case VehicleType::HoverBoard: return "isHoverBoardRiding";
-        case VehicleType::Sleigh: return "isSleighMoving";
-        default: return nullptr;
+        case VehicleType::Car:
+            return "isCarMoving";
+        case VehicleType::Bicycle:
+            return "isCycling";
+        case VehicleType::Boat:
+            return "isBoatDriving";
+        case VehicleType::Glider:
+            return "isGliderFlying";
+        case VehicleType::Drill:
+            return "isDrillerMoving";
+        case VehicleType::KayakBoat:
+            return "isKayakBoatDriving";
+        case VehicleType::Bulldozer:
+            return "isBulldozerMoving";
+        case VehicleType::SpikesCar:
+            return "isSpikesCarMoving";
+        case VehicleType::Roller:
+            return "isRollerDriving";
+        case VehicleType::FireTruck:
+            return "isFireTruckMoving";
+        case VehicleType::MonsterTruck:
+            return "isMonsterTruckDriving";
+        case VehicleType::Submarine:
+            return "isSubmarineDriving";
+        case VehicleType::HoverBoard:
+            return "isHoverBoardRiding";
+        case VehicleType::Sleigh:
+            return "isSleighMoving";
+        default:
+            return nullptr;
     }
 }
 
-void VehicleAnimationController::Start() { _vehicle = GetComponentInParent<VehicleController>(); }
+void VehicleAnimationController::Start() {
+    _vehicle = GetComponentInParent<VehicleController>();
+}
 
 void VehicleAnimationController::ChangeVehicle(int current, int next) {
     CancelInvoke("ResetLayerWeightDelayed");

@@ -2,9 +2,9 @@
 // glides down and is boosted, the hover board and the sleigh hover at a height that
 // follows the ground. Gravity is off for all four; they move only along world y and z.
 
+#include "race/Player/VehicleController.h"
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
-#include "race/Player/VehicleController.h"
 
 namespace {
 // A layer of ground over which the hover shapes stay low.
@@ -32,8 +32,8 @@ void VehicleController::HelicopterMovement() {
             StartCoroutine(TiltHelicopter(_heliTransform.Get(), {15.0f, 0.0f, 0.0f}));
     }
     RaycastHit ground;
-    _downCheck = downRayCast && Physics::Raycast(downRayCast->position(), Vector3::down(), ground, 15.0f,
-                                                 groundLayerMask.value);
+    _downCheck =
+        downRayCast && Physics::Raycast(downRayCast->position(), Vector3::down(), ground, 15.0f, groundLayerMask.value);
     if (_downCheck) climb += 0.5f;
     RaycastHit tall;
     if (Physics::SphereCast(origin, radius, Vector3::forward(), tall, 15.0f, helicopterLayerMask.value)) {
@@ -53,7 +53,8 @@ Coroutine VehicleController::TiltHelicopter(Transform* rig, Vector3 targetEuler)
     while (_stopHeliRotationT < 1.0f) {
         _stopHeliRotationT += Time::deltaTime() / _heliRotationTimer;
         if (!keep) break;
-        keep->SetLocalRotation(_stopHeliRotationT >= 1.0f ? target : Quaternion::Slerp(start, target, _stopHeliRotationT));
+        keep->SetLocalRotation(_stopHeliRotationT >= 1.0f ? target
+                                                          : Quaternion::Slerp(start, target, _stopHeliRotationT));
         co_yield nullptr;
     }
     isRotationChanging = false;
@@ -87,9 +88,13 @@ void VehicleController::GliderMovement() {
     MoveBody(vertical, forward * _currentSpeed);
 }
 
-void VehicleController::HoverBoardMovement() { HoverMovement(15.0f, 13.0f, 2.5f, 1.5f, 4.0f); }
+void VehicleController::HoverBoardMovement() {
+    HoverMovement(15.0f, 13.0f, 2.5f, 1.5f, 4.0f);
+}
 
-void VehicleController::SleighMovement() { HoverMovement(30.0f, 20.0f, 3.5f, 2.0f, 6.0f); }
+void VehicleController::SleighMovement() {
+    HoverMovement(30.0f, 20.0f, 3.5f, 2.0f, 6.0f);
+}
 
 void VehicleController::HoverMovement(float castLength, float span, float aheadOffset, float behindOffset,
                                       float tooLow) {
@@ -118,9 +123,12 @@ void VehicleController::HoverMovement(float castLength, float span, float aheadO
     } else if (_downCheck) {
         float h = ground.distance;
         float bandTop = ground.collider->gameObject()->layer() == kLowHoverLayer ? 6.5f : 15.0f;
-        if (h < tooLow) climb = Mathf::Clamp01(10.0f * dt);
-        else if (h > tooLow && h < bandTop) climb = 0.0f;
-        else climb = -Mathf::Clamp01(30.0f * dt);
+        if (h < tooLow)
+            climb = Mathf::Clamp01(10.0f * dt);
+        else if (h > tooLow && h < bandTop)
+            climb = 0.0f;
+        else
+            climb = -Mathf::Clamp01(30.0f * dt);
     } else {
         climb = -2.0f;
     }

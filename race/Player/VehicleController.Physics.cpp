@@ -2,13 +2,13 @@
 // section change, the speed ramp, deploy timers, snapping and movement, the fall-speed
 // floor and the speed lines.
 
+#include "race/Player/VehicleController.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "foundation/AddOns/Debugger.h"
 #include "foundation/AddOns/Prefs.h"
 #include "race/Camera/CameraController.h"
-#include "race/Player/VehicleController.h"
 #include "race/SO/ObstacleDetection.h"
 #include "race/UI/GameplayPanelHandler.h"
 #include "race/UI/UIManager.h"
@@ -82,18 +82,29 @@ void VehicleController::FixedUpdate() {
 
         bool deployed = true;
         switch (currentVehicleType) {
-            case VehicleType::SpikesCar: deployed = isSpikeyCarInitialized; break;
-            case VehicleType::Drill: deployed = isDrillInitialized; break;
-            case VehicleType::Bulldozer: deployed = isBulldozerInitialized; break;
-            case VehicleType::Glider: deployed = isGliderInitialized; break;
-            default: break;
+            case VehicleType::SpikesCar:
+                deployed = isSpikeyCarInitialized;
+                break;
+            case VehicleType::Drill:
+                deployed = isDrillInitialized;
+                break;
+            case VehicleType::Bulldozer:
+                deployed = isBulldozerInitialized;
+                break;
+            case VehicleType::Glider:
+                deployed = isGliderInitialized;
+                break;
+            default:
+                break;
         }
         bool hold = (front && IsDeployShape(currentVehicleType) && !deployed) ||
                     (currentVehicleType == VehicleType::MonsterTruck && !isMonsterTruckInitialized &&
                      currentObstacle.obstacleType == ObstacleType::SmashedVehiclesRoad) ||
                     (isHumanHitTheBalloon && currentVehicleType == VehicleType::Human);
-        if (!hold) MoveVehicle();
-        else if (isVehicleMovingBack) MoveVehicleBack();
+        if (!hold)
+            MoveVehicle();
+        else if (isVehicleMovingBack)
+            MoveVehicleBack();
     }
 
     if (!rb->isKinematic()) {
@@ -123,8 +134,10 @@ void VehicleController::PowerUpTimers(float dt) {
         }
         if (fill) fill->SetFillAmount(0.0f);
         if (parent) parent->SetActive(false);
-        if (hud) hud->UpdateVehicle(hud->beforeHoverBoardVehicleIndex);
-        else AddOns::Debugger::LogError("No race HUD to return from the power-up");
+        if (hud)
+            hud->UpdateVehicle(hud->beforeHoverBoardVehicleIndex);
+        else
+            AddOns::Debugger::LogError("No race HUD to return from the power-up");
         selected = false;
     };
     Ref<Image> noImage;
@@ -209,14 +222,17 @@ bool VehicleController::SectionChange(bool front) {
     currentObstacle = sensed;
     _previousSpeed = _targetSpeed;
     _targetSpeed = isPlayer ? GetSpeed(currentVehicleType, next) : TableSpeed(next);
-    if (isPlayer) RecommendBestVehicle();
-    else if (next == ObstacleType::GliderRoad) aiChangeCallTimer = aiChangeCallDelay;
+    if (isPlayer)
+        RecommendBestVehicle();
+    else if (next == ObstacleType::GliderRoad)
+        aiChangeCallTimer = aiChangeCallDelay;
 
     if (!front) {
         if (!isPlayer) {
             // Planks: a computer racer thinks a little longer around them.
             if (previousObstacle.obstacleType == ObstacleType::WoodPlank) aiChangeCallTimer -= 0.5f;
-            if (next == ObstacleType::WoodPlank && currentVehicleType == VehicleType::Bicycle) aiChangeCallTimer -= 0.5f;
+            if (next == ObstacleType::WoodPlank && currentVehicleType == VehicleType::Bicycle)
+                aiChangeCallTimer -= 0.5f;
         }
         bool slowRamp = currentVehicleType == VehicleType::Car || currentVehicleType == VehicleType::SpikesCar;
         speedTime = slowRamp ? 0.7f : 0.35f;
@@ -287,15 +303,22 @@ void VehicleController::PlaySnapping() {
 
 void VehicleController::MoveVehicle() {
     switch (currentVehicleType) {
-        case VehicleType::Helicopter: HelicopterMovement(); return;
+        case VehicleType::Helicopter:
+            HelicopterMovement();
+            return;
         case VehicleType::Glider:
             // The glider's ramp always starts from 6 while it glides.
             _previousSpeed = 6.0f;
             GliderMovement();
             return;
-        case VehicleType::HoverBoard: HoverBoardMovement(); return;
-        case VehicleType::Sleigh: SleighMovement(); return;
-        default: break;
+        case VehicleType::HoverBoard:
+            HoverBoardMovement();
+            return;
+        case VehicleType::Sleigh:
+            SleighMovement();
+            return;
+        default:
+            break;
     }
     if (_canSnap || !rigidbody) return;
     if (currentVehicleType == VehicleType::Human && (currentObstacle.obstacleType == ObstacleType::Stairs ||

@@ -56,12 +56,23 @@ void VehicleController::UpdateVehicle(VehicleType type) {
         if (effect) effect->SetActive(on);
     };
     switch (type) {
-        case VehicleType::Glider: isGliderInitialized = false; break;
-        case VehicleType::Drill: isDrillInitialized = false; break;
-        case VehicleType::Bulldozer: isBulldozerInitialized = false; break;
-        case VehicleType::SpikesCar: isSpikeyCarInitialized = false; break;
-        case VehicleType::MonsterTruck: isMonsterTruckInitialized = false; break;
-        default: break;
+        case VehicleType::Glider:
+            isGliderInitialized = false;
+            break;
+        case VehicleType::Drill:
+            isDrillInitialized = false;
+            break;
+        case VehicleType::Bulldozer:
+            isBulldozerInitialized = false;
+            break;
+        case VehicleType::SpikesCar:
+            isSpikeyCarInitialized = false;
+            break;
+        case VehicleType::MonsterTruck:
+            isMonsterTruckInitialized = false;
+            break;
+        default:
+            break;
     }
     if (isPlayer) {
         bool particles = uIManager && uIManager->canPlayParticles;
@@ -148,9 +159,14 @@ void VehicleController::SetupRigidBody() {
         case VehicleType::Helicopter:
         case VehicleType::Glider:
         case VehicleType::HoverBoard:
-        case VehicleType::Sleigh: rb->SetConstraints(RC::FreezePositionX | RC::FreezeRotation); break;
-        case VehicleType::Roller: break;
-        default: rb->SetConstraints(RC::FreezePositionX | RC::FreezeRotationY | RC::FreezeRotationZ); break;
+        case VehicleType::Sleigh:
+            rb->SetConstraints(RC::FreezePositionX | RC::FreezeRotation);
+            break;
+        case VehicleType::Roller:
+            break;
+        default:
+            rb->SetConstraints(RC::FreezePositionX | RC::FreezeRotationY | RC::FreezeRotationZ);
+            break;
     }
     if (isPlayer) {
         // Other tweens of the racer (an obstacle's push-back) go on.
@@ -239,8 +255,10 @@ Coroutine VehicleController::SetupTutorialHand(int buttonIndex) {
     for (size_t i = 0; i < selectionButtons.size(); ++i) {
         const Ref<GameObject>& hand = selectionButtons[i].tutorialHand;
         if (!hand) continue;
-        if (static_cast<int>(i) != buttonIndex) hand->SetActive(false);
-        else if (hand->activeSelf()) co_yield nullptr;
+        if (static_cast<int>(i) != buttonIndex)
+            hand->SetActive(false);
+        else if (hand->activeSelf())
+            co_yield nullptr;
     }
     co_await WaitForSeconds(kTutorialHandDelay);
     if (currentVehicleType == VehicleType::HoverBoard || currentVehicleType == VehicleType::Sleigh ||

@@ -58,7 +58,8 @@ void VehicleController::Start() {
     currentVehicleType = VehicleType::Car;
     EventSensing();
     gameManager = GameManager::Instance;
-    if (uIManager && uIManager->gameplayPanelHandler) selectionButtons = uIManager->gameplayPanelHandler->selectionButtons;
+    if (uIManager && uIManager->gameplayPanelHandler)
+        selectionButtons = uIManager->gameplayPanelHandler->selectionButtons;
     if (LevelGeneratorManager::instance) availableVehicles = LevelGeneratorManager::instance->availableVehicles;
     _isGliderAvailable =
         std::find(availableVehicles.begin(), availableVehicles.end(), VehicleType::Glider) != availableVehicles.end();
@@ -90,7 +91,8 @@ void VehicleController::PlaceAtStart() {
     LevelManager* lm = LevelManager::instance.Get();
     if (!lm) return;
     Transform* start = nullptr;
-    if (isPlayer) start = lm->playerStartingPoint.Get();
+    if (isPlayer)
+        start = lm->playerStartingPoint.Get();
     else if (_aiIndex >= 0 && _aiIndex < static_cast<int>(lm->aiStartingPoint.size()))
         start = lm->aiStartingPoint[static_cast<size_t>(_aiIndex)].Get();
     if (!start) {
@@ -106,7 +108,8 @@ void VehicleController::ResetPlayer() {
         GameplayPanelHandler& hud = *uIManager->gameplayPanelHandler;
         MoveIconToStart(hud.playerCharacterIcon.Get());
         size_t racers = std::min(AIManager::AiControllers.size(), hud.aiCharacterIcons.size());
-        for (size_t i = 0; i < racers; ++i) MoveIconToStart(hud.aiCharacterIcons[i].Get());
+        for (size_t i = 0; i < racers; ++i)
+            MoveIconToStart(hud.aiCharacterIcons[i].Get());
     }
     PlaceAtStart();
     if (!isPlayer) UpdateVehicle(VehicleType::Human);
@@ -129,7 +132,9 @@ void VehicleController::InitialRunningAI() {
 
 // [speeds and sensing helpers]
 
-float VehicleController::TableSpeed(ObstacleType section) const { return currentVehicleStats.SpeedOn(section); }
+float VehicleController::TableSpeed(ObstacleType section) const {
+    return currentVehicleStats.SpeedOn(section);
+}
 
 float VehicleController::GetSpeed(VehicleType vehicle, ObstacleType section) const {
     float s = TableSpeed(section);

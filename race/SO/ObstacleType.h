@@ -39,12 +39,34 @@ enum class ObstacleType : int {
 
 inline constexpr int kObstacleTypeCount = 28;
 
-inline constexpr std::array<std::string_view, kObstacleTypeCount> kObstacleTypeNames = {
-    "Road",          "SlopeRoad",       "Stairs",        "Escalators", "RockClimbingWall", "StoneWall",
-    "None",          "WoodBox",         "Train",         "WaterPond",  "WoodPlank",        "Containers",
-    "GliderRoad",    "FinishPoint",     "VerticalWall",  "VerticalDrop", "Road2",          "Road3",
-    "BridgeStoneWall", "BridgeWoodBox", "Boulder",       "Balloon",    "Snow",             "RollerRoad",
-    "Canoe",         "FireRoad",        "SmashedVehiclesRoad", "SubmarineDeepPool"};
+inline constexpr std::array<std::string_view, kObstacleTypeCount> kObstacleTypeNames = {"Road",
+                                                                                        "SlopeRoad",
+                                                                                        "Stairs",
+                                                                                        "Escalators",
+                                                                                        "RockClimbingWall",
+                                                                                        "StoneWall",
+                                                                                        "None",
+                                                                                        "WoodBox",
+                                                                                        "Train",
+                                                                                        "WaterPond",
+                                                                                        "WoodPlank",
+                                                                                        "Containers",
+                                                                                        "GliderRoad",
+                                                                                        "FinishPoint",
+                                                                                        "VerticalWall",
+                                                                                        "VerticalDrop",
+                                                                                        "Road2",
+                                                                                        "Road3",
+                                                                                        "BridgeStoneWall",
+                                                                                        "BridgeWoodBox",
+                                                                                        "Boulder",
+                                                                                        "Balloon",
+                                                                                        "Snow",
+                                                                                        "RollerRoad",
+                                                                                        "Canoe",
+                                                                                        "FireRoad",
+                                                                                        "SmashedVehiclesRoad",
+                                                                                        "SubmarineDeepPool"};
 
 inline constexpr bool IsValid(ObstacleType o) {
     return static_cast<int>(o) >= 0 && static_cast<int>(o) < kObstacleTypeCount;
@@ -55,7 +77,9 @@ inline constexpr bool IsPlainRoad(ObstacleType o) {
     return o == ObstacleType::Road || o == ObstacleType::Road2 || o == ObstacleType::Road3;
 }
 // The plain roads and the finish.
-inline constexpr bool IsRoadLike(ObstacleType o) { return IsPlainRoad(o) || o == ObstacleType::FinishPoint; }
+inline constexpr bool IsRoadLike(ObstacleType o) {
+    return IsPlainRoad(o) || o == ObstacleType::FinishPoint;
+}
 
 std::string_view ToString(ObstacleType o);
 std::optional<ObstacleType> ObstacleTypeFromName(std::string_view name);

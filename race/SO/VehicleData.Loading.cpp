@@ -1,12 +1,13 @@
+#include "race/SO/VehicleData.h"
 #include "engine/data/AssetReader.h"
 #include "engine/log/Debug.h"
-#include "race/SO/VehicleData.h"
 
 // vehicles.json:
 //   { "unlockAllVehicles": false,
 //     "vehicles": [ { "vehicleType": "Human",
 //                     "vehicleStats": [ { "mass": 1, "sphereCastRadius": 0.5, ...,
-//                                         "obstacleBasedSpeeds": [ { "obstacleType": "Road", "speed": 10 }, ... 28 rows ] } ] },
+//                                         "obstacleBasedSpeeds": [ { "obstacleType": "Road", "speed": 10 }, ... 28 rows
+//                                         ] } ] },
 //                   ... 17 entries in VehicleType order ] }
 // Every lookup indexes by enumeration value, so the order and the counts are checked
 // here rather than trusted later.

@@ -2,7 +2,6 @@
 
 #include <array>
 
-
 namespace {
 // The shapes every player has from the first start on.
 constexpr std::array<VehicleType, 5> kStarterVehicles = {VehicleType::Human, VehicleType::Car, VehicleType::Boat,
@@ -20,7 +19,8 @@ const Vehicle* VehicleData::Find(VehicleType type) const {
 }
 
 void VehicleData::ReadVehicleStat() {
-    for (Vehicle& v : vehicles) v.GetCurrentLevel();
+    for (Vehicle& v : vehicles)
+        v.GetCurrentLevel();
     for (VehicleType starter : kStarterVehicles) {
         Vehicle* v = Find(starter);
         // Raised to 1, not by one: a stored -1 must not leave a starter locked.

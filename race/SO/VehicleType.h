@@ -28,8 +28,9 @@ enum class VehicleType : int {
 inline constexpr int kVehicleTypeCount = 17;
 
 inline constexpr std::array<std::string_view, kVehicleTypeCount> kVehicleTypeNames = {
-    "Human",     "Car",      "Bicycle", "Boat",   "Helicopter", "Glider",       "Drill",     "KayakBoat",  "Bulldozer",
-    "SpikesCar", "SnowBike", "Roller",  "FireTruck", "MonsterTruck", "Submarine", "HoverBoard", "Sleigh"};
+    "Human",     "Car",          "Bicycle",   "Boat",       "Helicopter", "Glider",
+    "Drill",     "KayakBoat",    "Bulldozer", "SpikesCar",  "SnowBike",   "Roller",
+    "FireTruck", "MonsterTruck", "Submarine", "HoverBoard", "Sleigh"};
 
 inline constexpr bool IsValid(VehicleType v) {
     return static_cast<int>(v) >= 0 && static_cast<int>(v) < kVehicleTypeCount;

@@ -49,7 +49,8 @@ void GameplayPanelHandler::UpdateVehicle(int ButtonNo) {
         }
         if (ui) {
             if (auto* fill = (hover ? ui->hoverBoardFillImage : ui->sleighFillImage).Get()) fill->SetFillAmount(1.0f);
-            if (auto* parent = (hover ? ui->hoverBoardTimerParent : ui->sleighTimerParent).Get()) parent->SetActive(true);
+            if (auto* parent = (hover ? ui->hoverBoardTimerParent : ui->sleighTimerParent).Get())
+                parent->SetActive(true);
         }
         return;
     }

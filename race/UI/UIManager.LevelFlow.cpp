@@ -2,6 +2,7 @@
 // animation, the finish interstitial, the hand-over to the level end, the replay and the
 // power-ups the editor's test keys take.
 
+#include "race/UI/UIManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/StringFormat.h"
 #include "foundation/AddOns/Prefs.h"
@@ -13,7 +14,6 @@
 #include "race/Player/AIManager.h"
 #include "race/Player/VehicleController.h"
 #include "race/UI/GameplayPanelHandler.h"
-#include "race/UI/UIManager.h"
 
 using AddOns::Prefs;
 using VantrelMonetization::AdsManagement::AdsManager;
@@ -32,7 +32,8 @@ void UIManager::StartRunning(bool value) {
         if (Animator* a = racer->animator()) a->SetBool("isGameStarted", value);
     };
     set(VehicleController::PlayerController.Get());
-    for (const Ref<VehicleController>& racer : AIManager::AiControllers) set(racer.Get());
+    for (const Ref<VehicleController>& racer : AIManager::AiControllers)
+        set(racer.Get());
 }
 
 void UIManager::ShowLevelInterstitialLevelEnd() {
@@ -51,7 +52,8 @@ void UIManager::OpenVehicleProgression() {
 void UIManager::Replay() {
     VehicleController* player = VehicleController::PlayerController.Get();
     if (CameraController* cam = CameraController::inst.Get()) cam->target = player ? player->transform() : nullptr;
-    if (LevelGeneratorManager* generator = LevelGeneratorManager::instance.Get()) generator->GenerateLevelSoBasedAtOnce();
+    if (LevelGeneratorManager* generator = LevelGeneratorManager::instance.Get())
+        generator->GenerateLevelSoBasedAtOnce();
     if (player) player->ResetPlayer();
     for (const Ref<VehicleController>& racer : AIManager::AiControllers)
         if (racer) racer->ResetPlayer();
@@ -87,7 +89,8 @@ Coroutine UIManager::DelayEquipPowerUp(bool hoverBoard) {
     if (LevelManager* lm = LevelManager::instance.Get()) lm->lastItemUsedInLev = itemUsed;
     using namespace VantrelMonetization::EventsTracking;
     if (EventsTracker* tracker = EventsTracker::Instance.Get())
-        tracker->TrackGameItemPurchased(Prefs::CurrentLevelIndexPlaying(),
-                                        hoverBoard ? PurchasableGameItemType::HoverBoard : PurchasableGameItemType::Sleigh,
-                                        itemUsed, 0, 0, GameItemPurchaseSources::RewardedAd);
+        tracker->TrackGameItemPurchased(
+            Prefs::CurrentLevelIndexPlaying(),
+            hoverBoard ? PurchasableGameItemType::HoverBoard : PurchasableGameItemType::Sleigh, itemUsed, 0, 0,
+            GameItemPurchaseSources::RewardedAd);
 }

@@ -18,7 +18,9 @@ StaticReset resetUIManager([] {
 });
 }  // namespace
 
-void UIManager::Awake() { Instance = this; }
+void UIManager::Awake() {
+    Instance = this;
+}
 
 std::string UIManager::RandomPlayerName() {
     const auto& names = AddOns::Prefs::RandomPlayerNames();

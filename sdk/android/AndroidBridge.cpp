@@ -17,8 +17,12 @@ BridgeState& B() {
 StaticReset resetBridge([] { B() = BridgeState{}; });
 }  // namespace
 
-bool AndroidBridge::IsAndroid() { return B().android; }
-bool AndroidBridge::HasCurrentActivity() { return B().android && B().activity; }
+bool AndroidBridge::IsAndroid() {
+    return B().android;
+}
+bool AndroidBridge::HasCurrentActivity() {
+    return B().android && B().activity;
+}
 
 bool AndroidBridge::RunOnUiThread(const std::function<void()>& work) {
     if (!HasCurrentActivity()) return false;
@@ -30,10 +34,18 @@ bool AndroidBridge::ShowToast(const std::string& message, int length) {
     return RunOnUiThread([&] { B().toasts.push_back({message, length}); });
 }
 
-const std::vector<ToastRecord>& AndroidBridge::toasts() { return B().toasts; }
+const std::vector<ToastRecord>& AndroidBridge::toasts() {
+    return B().toasts;
+}
 
-void AndroidBridge::SetIsAndroid(bool android) { B().android = android; }
-void AndroidBridge::SetHasCurrentActivity(bool hasActivity) { B().activity = hasActivity; }
-void AndroidBridge::Reset() { B() = BridgeState{}; }
+void AndroidBridge::SetIsAndroid(bool android) {
+    B().android = android;
+}
+void AndroidBridge::SetHasCurrentActivity(bool hasActivity) {
+    B().activity = hasActivity;
+}
+void AndroidBridge::Reset() {
+    B() = BridgeState{};
+}
 
 }  // namespace sdk::android

@@ -27,7 +27,9 @@ void AndroidDeviceBridge::Check(const char* call) {
     if (D().device.failingCalls.count(call)) throw AndroidJavaException(std::string("bridge call failed: ") + call);
 }
 
-void AndroidDeviceBridge::Record(VibratorCall call) { D().calls.push_back(std::move(call)); }
+void AndroidDeviceBridge::Record(VibratorCall call) {
+    D().calls.push_back(std::move(call));
+}
 
 int AndroidDeviceBridge::SdkInt() {
     Check("SDK_INT");
@@ -41,10 +43,18 @@ std::shared_ptr<AndroidVibrator> AndroidDeviceBridge::GetVibratorService() {
     return std::make_shared<AndroidVibrator>();
 }
 
-AndroidDevice& AndroidDeviceBridge::device() { return D().device; }
-const std::vector<VibratorCall>& AndroidDeviceBridge::calls() { return D().calls; }
-void AndroidDeviceBridge::ClearCalls() { D().calls.clear(); }
-void AndroidDeviceBridge::Reset() { D() = DeviceState{}; }
+AndroidDevice& AndroidDeviceBridge::device() {
+    return D().device;
+}
+const std::vector<VibratorCall>& AndroidDeviceBridge::calls() {
+    return D().calls;
+}
+void AndroidDeviceBridge::ClearCalls() {
+    D().calls.clear();
+}
+void AndroidDeviceBridge::Reset() {
+    D() = DeviceState{};
+}
 
 int VibrationEffect::DEFAULT_AMPLITUDE() {
     RequireApi(26, "VibrationEffect.DEFAULT_AMPLITUDE");
@@ -74,8 +84,9 @@ VibrationEffect VibrationEffect::createOneShot(int64_t milliseconds, int amplitu
     RequireApi(26, "VibrationEffect.createOneShot");
     AndroidDeviceBridge::Check("createOneShot");
     if (amplitude != -1 && (amplitude < 1 || amplitude > 255))
-        throw AndroidJavaException("java.lang.IllegalArgumentException: amplitude must either be DEFAULT_AMPLITUDE, "
-                                   "or between 1 and 255 inclusive");
+        throw AndroidJavaException(
+            "java.lang.IllegalArgumentException: amplitude must either be DEFAULT_AMPLITUDE, "
+            "or between 1 and 255 inclusive");
     VibrationEffect e;
     e.kind = VibratorCall::Kind::OneShot;
     e.milliseconds = milliseconds;

@@ -70,7 +70,7 @@ struct AndroidDevice {
     bool vibratorService = true;  // getSystemService("vibrator") gives one
     bool hasVibrator = true;
     bool amplitudeControl = true;
-    int defaultAmplitude = -1;    // VibrationEffect.DEFAULT_AMPLITUDE as Android reports it
+    int defaultAmplitude = -1;  // VibrationEffect.DEFAULT_AMPLITUDE as Android reports it
     // Names of bridge calls that throw: "SDK_INT", "getSystemService", "DEFAULT_AMPLITUDE",
     // "EFFECT_CLICK", "hasVibrator", "hasAmplitudeControl", "cancel", "vibrate", "createOneShot".
     std::set<std::string> failingCalls;

@@ -20,7 +20,8 @@ TEST(SynthesizedSounds, EveryEffectAndVehicleHasAnAudibleClipOfItsOwn) {
         EXPECT_LE(peak, 1.0f) << clip->name();
         names.insert(clip->name());
     };
-    for (int i = 0; i < kSoundTypeCount; ++i) check(content::EffectClip(static_cast<SoundType>(i)));
+    for (int i = 0; i < kSoundTypeCount; ++i)
+        check(content::EffectClip(static_cast<SoundType>(i)));
     for (int i = 0; i < kVehicleTypeCount; ++i) {
         check(content::ShiftingClip(static_cast<VehicleType>(i)));
         check(content::RunningClip(static_cast<VehicleType>(i)));

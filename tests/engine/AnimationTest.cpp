@@ -18,7 +18,8 @@ TEST(AnimationCurveTest, HermiteBetweenKeysAndHeldOutside) {
     EXPECT_FLOAT_EQ(pop.Evaluate(3.0f), 1.0f);
     // Hermite of the first segment at its middle: h00*0 + h10*dt*2 + h01*1.1 + h11*dt*0.4.
     float dt = 0.7f, s = 0.5f;
-    float expected = (s * s * s - 2 * s * s + s) * dt * 2 + (-2 * s * s * s + 3 * s * s) * 1.1f + (s * s * s - s * s) * dt * 0.4f;
+    float expected =
+        (s * s * s - 2 * s * s + s) * dt * 2 + (-2 * s * s * s + 3 * s * s) * 1.1f + (s * s * s - s * s) * dt * 0.4f;
     EXPECT_NEAR(pop.Evaluate(0.35f), expected, 1e-6f);
 
     AnimationCurve line = AnimationCurve::Linear(0, 0, 2, 4);

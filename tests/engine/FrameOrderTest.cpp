@@ -70,10 +70,10 @@ TEST_F(FrameOrder, PhasesRunInTheirFixedOrder) {
     SceneManager::LoadScene(1);
     StepFrames(1);
 
-    std::vector<std::string> expected = {
-        "1 fixed update", "1 physics step", "1 contacts", "1 after physics", "2 input", "2 main-thread work",
-        "4 update",       "5 routine",      "6 delayed call", "7 tweens",    "8 animators", "9 late update",
-        "10 render",      "11 end of frame", "12 destroy", "13 scene load"};
+    std::vector<std::string> expected = {"1 fixed update", "1 physics step",     "1 contacts",  "1 after physics",
+                                         "2 input",        "2 main-thread work", "4 update",    "5 routine",
+                                         "6 delayed call", "7 tweens",           "8 animators", "9 late update",
+                                         "10 render",      "11 end of frame",    "12 destroy",  "13 scene load"};
     EXPECT_EQ(lines, expected);
     journal = nullptr;
 }

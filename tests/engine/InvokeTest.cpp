@@ -12,7 +12,9 @@ public:
         RegisterInvokable("Pong", [this] { ++pongs; });
     }
 };
-Caller* MakeCaller() { return GameObject::Create("caller")->AddComponent<Caller>(); }
+Caller* MakeCaller() {
+    return GameObject::Create("caller")->AddComponent<Caller>();
+}
 }  // namespace
 
 class DelayedCalls : public SceneFixture {};

@@ -99,9 +99,8 @@ TEST_F(Lifecycle, BuildScopeRunsAwakeAndEnableInCreationOrderBeforeAnyStart) {
         EXPECT_TRUE(j.lines.empty()) << "nothing wakes while the scope is open";
     }
     StepFrames(1);
-    Lines expected = {"first.Awake",  "first.OnEnable", "second.Awake", "second.OnEnable",
-                      "third.Awake",  "third.OnEnable", "first.Start",  "second.Start",
-                      "third.Start"};
+    Lines expected = {"first.Awake",    "first.OnEnable", "second.Awake", "second.OnEnable", "third.Awake",
+                      "third.OnEnable", "first.Start",    "second.Start", "third.Start"};
     Lines got(j.lines.begin(), j.lines.begin() + 9);
     EXPECT_EQ(got, expected);
 }

@@ -22,7 +22,9 @@ TEST(Math, EulerAppliesZThenXThenYAndReadsBackIn0To360) {
     Quaternion manual = Quaternion::AngleAxis(45, Vector3::up()) * Quaternion::AngleAxis(30, Vector3::right()) *
                         Quaternion::AngleAxis(60, Vector3::forward());
     EXPECT_TRUE(q == manual);
-    struct Case { Vector3 in, out; };
+    struct Case {
+        Vector3 in, out;
+    };
     for (Case c : {Case{{30, 45, 60}, {30, 45, 60}}, Case{{-10, -20, -30}, {350, 340, 330}},
                    Case{{0, 370, 0}, {0, 10, 0}}, Case{{10, 200, 5}, {10, 200, 5}}}) {
         ExpectNear(Quaternion::Euler(c.in).eulerAngles(), c.out, 1e-2f);
@@ -60,7 +62,8 @@ TEST(Math, ScalarHelpers) {
     EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, 1, 0.25f), 0.25f);
     EXPECT_FLOAT_EQ(Mathf::Repeat(-1, 3), 2.0f);
     float velocity = 0.0f, x = 0.0f;
-    for (int i = 0; i < 200; ++i) x = Mathf::SmoothDamp(x, 10.0f, velocity, 0.3f, 0.02f);
+    for (int i = 0; i < 200; ++i)
+        x = Mathf::SmoothDamp(x, 10.0f, velocity, 0.3f, 0.02f);
     EXPECT_NEAR(x, 10.0f, 1e-2f) << "smoothing settles on the target";
     for (int i = 0; i < 200; ++i) {
         float before = x;

@@ -62,7 +62,8 @@ protected:
     }
     int Count(const std::string& line) const {
         int n = 0;
-        for (const auto& l : lines) n += l == line;
+        for (const auto& l : lines)
+            n += l == line;
         return n;
     }
     std::vector<std::string> lines;
@@ -91,12 +92,14 @@ TEST_F(PhysicsTest, TriggersAreSeenOnlyWhenAskedFor) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.gameObject()->name, "wall");
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Collide));
+    ASSERT_TRUE(
+        Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Collide));
     EXPECT_EQ(hit.gameObject()->name, "trigger");
     Physics::SetQueriesHitTriggers(true);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.gameObject()->name, "trigger");
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(
+        Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.gameObject()->name, "wall");
 }
 
@@ -305,7 +308,9 @@ TEST_F(PhysicsTest, TheSameSceneStepsToTheSameBitsEveryTime) {
         Box("ground", {0, -1, 0}, {40, 2, 40});
         Box("ramp", {0, 0, 6}, {6, 1, 6})->transform()->SetEulerAngles({-20, 0, 0});
         std::vector<Rigidbody*> bodies;
-        for (int i = 0; i < 6; ++i) bodies.push_back(Body("b" + std::to_string(i), {i * 0.3f - 0.8f, 2.0f + i * 1.1f, 5.0f + i * 0.2f}, {1, 1, 1}));
+        for (int i = 0; i < 6; ++i)
+            bodies.push_back(
+                Body("b" + std::to_string(i), {i * 0.3f - 0.8f, 2.0f + i * 1.1f, 5.0f + i * 0.2f}, {1, 1, 1}));
         for (int s = 0; s < 150; ++s) {
             bodies[0]->MovePosition(bodies[0]->position() + Vector3{0, 0, 0.1f});
             StepFrames(1);
@@ -329,8 +334,9 @@ TEST_F(PhysicsTest, ImpulsesAndForcesScaleWithMassAndFrozenAxesHold) {
         float mass;
         float expectedVz;  // after one push of 4 along z
     };
-    for (Case c : {Case{ForceMode::Impulse, 2.0f, 2.0f}, Case{ForceMode::VelocityChange, 2.0f, 4.0f},
-                   Case{ForceMode::Force, 2.0f, 4.0f * 0.02f / 2.0f}, Case{ForceMode::Acceleration, 2.0f, 4.0f * 0.02f}}) {
+    for (Case c :
+         {Case{ForceMode::Impulse, 2.0f, 2.0f}, Case{ForceMode::VelocityChange, 2.0f, 4.0f},
+          Case{ForceMode::Force, 2.0f, 4.0f * 0.02f / 2.0f}, Case{ForceMode::Acceleration, 2.0f, 4.0f * 0.02f}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         Rigidbody* rb = Body("puck", {0, 50, 0}, {1, 1, 1});
         rb->SetUseGravity(false);

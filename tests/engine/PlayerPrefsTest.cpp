@@ -77,15 +77,23 @@ TEST_F(SavedPreferences, ADamagedFileFallsBackToTheBackupThenToEmpty) {
     };
     std::vector<Case> cases = {
         {"truncated main", good.substr(0, good.size() / 2), ReadAll(BackupFile()), true, 1},
-        {"a flipped byte", [&] { std::string s = good; s[s.size() - 3] ^= 1; return s; }(), ReadAll(BackupFile()), true, 1},
+        {"a flipped byte",
+         [&] {
+             std::string s = good;
+             s[s.size() - 3] ^= 1;
+             return s;
+         }(),
+         ReadAll(BackupFile()), true, 1},
         {"garbage main, no backup", "not a preferences file", "", false, 0},
         {"both damaged", "{", "velkaro-prefs 1 0000000000000000\n{}", false, 0},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         Overwrite(MainFile(), c.main);
-        if (c.backup.empty()) std::remove(BackupFile().c_str());
-        else Overwrite(BackupFile(), c.backup);
+        if (c.backup.empty())
+            std::remove(BackupFile().c_str());
+        else
+            Overwrite(BackupFile(), c.backup);
         log.Clear();
         ResetEngine();
         EXPECT_TRUE(log.Contains(LogType::Error, "Saved preferences are damaged"));

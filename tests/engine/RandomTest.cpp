@@ -7,9 +7,11 @@
 TEST(RandomGenerator, TheSameSeedGivesTheSameSequence) {
     Random::InitState(42);
     std::vector<uint32_t> a;
-    for (int i = 0; i < 16; ++i) a.push_back(Random::NextUInt());
+    for (int i = 0; i < 16; ++i)
+        a.push_back(Random::NextUInt());
     Random::InitState(42);
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(Random::NextUInt(), a[static_cast<size_t>(i)]);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(Random::NextUInt(), a[static_cast<size_t>(i)]);
     Random::InitState(43);
     EXPECT_NE(Random::NextUInt(), a[0]);
 }

@@ -109,8 +109,10 @@ TEST_F(RealtimeTimerTest, DroppedOnceItsOwnerIsDestroyed) {
     std::vector<std::string> trace;
     kept->trace = gone->trace = &trace;
     bool keptFired = false, goneFired = false;
-    RealtimeTimer::Schedule(0.5, [&] { keptFired = true; }, kept);
-    RealtimeTimer::Schedule(0.5, [&] { goneFired = true; }, gone);
+    RealtimeTimer::Schedule(
+        0.5, [&] { keptFired = true; }, kept);
+    RealtimeTimer::Schedule(
+        0.5, [&] { goneFired = true; }, gone);
     Object::Destroy(gone->gameObject());
     StepFrames(30);
     EXPECT_TRUE(keptFired);

@@ -8,7 +8,9 @@ public:
     std::vector<std::string> log;
     bool flag = false;
 
-    Runner() { RegisterRoutine("Named", [this] { return Waits(0.1f); }); }
+    Runner() {
+        RegisterRoutine("Named", [this] { return Waits(0.1f); });
+    }
 
     Coroutine Waits(float seconds) {
         log.push_back("begin");
@@ -56,7 +58,9 @@ public:
     WaitForSeconds quarter{0.25f};
 };
 
-Runner* MakeRunner() { return GameObject::Create("runner")->AddComponent<Runner>(); }
+Runner* MakeRunner() {
+    return GameObject::Create("runner")->AddComponent<Runner>();
+}
 }  // namespace
 
 class Routines : public SceneFixture {};
@@ -82,7 +86,8 @@ TEST_F(Routines, WaitTable) {
         {"real time ignores the time scale", [](Runner& r) { return r.Realtime(0.1f); },
          [](Runner&) { Time::SetTimeScale(0.0f); }, 4, "after realtime"},
         {"until a predicate holds", [](Runner& r) { return r.UntilFlag(); }, nullptr, 0, "flag set"},
-        {"while a predicate holds", [](Runner& r) {
+        {"while a predicate holds",
+         [](Runner& r) {
              r.flag = true;
              return r.WhileFlag();
          },

@@ -56,7 +56,7 @@ TEST_F(Scenes, ALoadIsDeferredToTheEndOfTheFrame) {
     };
     j.Clear();
     StepFrames(1);
-    std::vector<std::string> expected = {"race object.FixedUpdate", "race object.Update", "race object.LateUpdate",
+    std::vector<std::string> expected = {"race object.FixedUpdate", "race object.Update",    "race object.LateUpdate",
                                          "race object.OnDisable",   "race object.OnDestroy", "park object.Awake",
                                          "park object.OnEnable"};
     EXPECT_EQ(j.lines, expected);
@@ -108,7 +108,8 @@ TEST_F(Scenes, TemplatesAwakeInsideInstantiateWithTheirPlacementDone) {
     PrefabRegistry::Register(crate);
     GameObject* parent = GameObject::Create("Parent");
     parent->transform()->SetPosition({10, 0, 0});
-    GameObject* copy = Instantiate(PrefabRegistry::Get("Crate"), {1, 2, 3}, Quaternion::identity(), parent->transform());
+    GameObject* copy =
+        Instantiate(PrefabRegistry::Get("Crate"), {1, 2, 3}, Quaternion::identity(), parent->transform());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(j.lines, (std::vector<std::string>{"Crate.Awake", "Crate.OnEnable"}));
     EXPECT_EQ(seenAt, (Vector3{1, 2, 3}));

@@ -4,7 +4,9 @@
 #include "engine/log/Debug.h"
 
 TEST(Text, FormatReplacesNumberedPlaceholders) {
-    struct Case { std::string got, expected; };
+    struct Case {
+        std::string got, expected;
+    };
     for (const Case& c : {
              Case{text::Format("{0} of {1}", 3, "five"), "3 of five"},
              Case{text::Format("#{0:X2}{1:X2}{2:X2}", 255, 0, 16), "#FF0010"},

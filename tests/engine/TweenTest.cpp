@@ -53,7 +53,7 @@ TEST_F(TweenTest, TheDefaultEaseIsOutQuadAndDelaysReadTheStartLate) {
     Tweens::MoveX(t, 10.0f, 1.0f).SetDelay(0.5f);
     StepFrames(10);
     t->SetPosition({2, 0, 0});  // moved during the delay: the tween starts from here
-    StepSeconds(1.0f);  // 0.3 s left of the delay, then 0.7 s of the tween
+    StepSeconds(1.0f);          // 0.3 s left of the delay, then 0.7 s of the tween
     EXPECT_NEAR(t->position().x, 2.0f + 8.0f * EaseValue(Ease::OutQuad, 0.7f), 0.05f);
     StepSeconds(0.6f);
     EXPECT_FLOAT_EQ(t->position().x, 10.0f);

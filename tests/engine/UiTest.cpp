@@ -97,4 +97,3 @@ TEST_F(UiModel, TogglesInputsImagesAndTexts) {
     EXPECT_EQ(hit->label, "our policy");
     EXPECT_EQ(t->LinkAt({-100 + 12.5f * 1, 0}), nullptr);
 }
-

@@ -61,8 +61,9 @@ TEST_F(GameManagerTest, AdsAreBlockedOnTheFirstLevelsOfTheRaceOnly) {
         bool park;
         bool blockAd, blockBanner;
     };
-    for (Case c : {Case{1, 0, false, true, false}, Case{2, 0, false, false, false}, Case{3, 2, false, true, false}, Case{2, 2, false, true, true},
-                   Case{4, 2, false, false, false}, Case{1, 0, true, false, false}, Case{2, 2, true, false, true}}) {
+    for (Case c : {Case{1, 0, false, true, false}, Case{2, 0, false, false, false}, Case{3, 2, false, true, false},
+                   Case{2, 2, false, true, true}, Case{4, 2, false, false, false}, Case{1, 0, true, false, false},
+                   Case{2, 2, true, false, true}}) {
         SCOPED_TRACE(std::to_string(c.level) + " / " + std::to_string(c.blockTill) + (c.park ? " park" : ""));
         AddOns::Prefs::SetUserLev(c.level);
         AddOns::Prefs::SetABTestBlockAdsTillLevel(c.blockTill);

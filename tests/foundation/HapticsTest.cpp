@@ -88,13 +88,13 @@ TEST_F(Haptics, OneShotAmplitudeRules) {
         Kind kind;
         int amplitude;
     };
-    for (const Case& c : {Case{"0 uses the default (Android's -1 clamped to 1)", 33, true, 0, Kind::OneShot, 1},
-                          Case{"-1 uses full strength", 33, true, -1, Kind::OneShot, 255},
-                          Case{"300 uses full strength", 33, true, 300, Kind::OneShot, 255},
-                          Case{"254 stays", 33, true, 254, Kind::OneShot, 254},
-                          Case{"1 stays", 30, true, 1, Kind::OneShot, 1},
-                          Case{"no amplitude control: always 255", 33, false, 100, Kind::OneShot, 255},
-                          Case{"API 25: the plain vibrate call", 25, true, 100, Kind::Vibrate, 0}}) {
+    for (const Case& c :
+         {Case{"0 uses the default (Android's -1 clamped to 1)", 33, true, 0, Kind::OneShot, 1},
+          Case{"-1 uses full strength", 33, true, -1, Kind::OneShot, 255},
+          Case{"300 uses full strength", 33, true, 300, Kind::OneShot, 255},
+          Case{"254 stays", 33, true, 254, Kind::OneShot, 254}, Case{"1 stays", 30, true, 1, Kind::OneShot, 1},
+          Case{"no amplitude control: always 255", 33, false, 100, Kind::OneShot, 255},
+          Case{"API 25: the plain vibrate call", 25, true, 100, Kind::Vibrate, 0}}) {
         SCOPED_TRACE(c.name);
         ResetEngine();
         AndroidBridge::SetIsAndroid(true);
@@ -164,8 +164,9 @@ TEST_F(Haptics, WaveformsPredefinedEffectsAndPatterns) {
     AndroidHapticManagerNew::LogLevel = AndroidHapticManagerNew::logLevel::Warning;
     AndroidHapticManagerNew::Vibrate(std::vector<int64_t>{0, 50}, std::vector<int>{10}, -1, false);
     EXPECT_EQ(Calls().back().kind, Kind::Waveform);
-    EXPECT_TRUE(log.Contains(LogType::Warning,
-                             "Vibrate ((0, 50), (10), -1, False): Length of Amplitudes array is not equal to Pattern array."));
+    EXPECT_TRUE(
+        log.Contains(LogType::Warning,
+                     "Vibrate ((0, 50), (10), -1, False): Length of Amplitudes array is not equal to Pattern array."));
     AndroidHapticManagerNew::VibratePredefined(AndroidHapticManagerNew::PredefinedEffect::EFFECT_HEAVY_CLICK);
     EXPECT_EQ(Calls().back().kind, Kind::Predefined);
     EXPECT_EQ(Calls().back().effectId, 5);

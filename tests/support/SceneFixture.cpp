@@ -39,11 +39,14 @@ void SceneFixture::TearDown() {
     std::filesystem::remove_all(dataDir, ec);
 }
 
-void SceneFixture::StepFrames(int n, float dt) { Engine::StepFrames(n, dt); }
+void SceneFixture::StepFrames(int n, float dt) {
+    Engine::StepFrames(n, dt);
+}
 
 void SceneFixture::StepSeconds(float seconds, float dt) {
     float end = Time::time() + seconds - 1e-5f;
-    while (Time::time() < end) Engine::StepFrame(dt);
+    while (Time::time() < end)
+        Engine::StepFrame(dt);
 }
 
 void SceneFixture::ResetEngine() {

@@ -52,7 +52,8 @@ TEST_F(GTComponentGraphFailuresTest, ASecondSceneNodeWithABoundIdIsSkipped) {
 }
 
 TEST_F(GTComponentGraphFailuresTest, ASecondGraphNodeWithAUsedIdIsLeftOut) {
-    for (const char* id : {"A", "B", "C"}) scene.AddNode(id);
+    for (const char* id : {"A", "B", "C"})
+        scene.AddNode(id);
     auto asset = MakeGraph({{"A_1", {"B_1"}}, {"A_1", {"C_1"}}, {"B_1", {}}, {"C_1", {}}});
     GTComponentGraph* graph = scene.AddGraph(asset, true, {"A", "B", "C"});
     graph->Load();

@@ -16,10 +16,13 @@ protected:
 };
 
 // P_1 -> R_1 and Q_1 -> R_1.
-std::shared_ptr<GTNodeGraphSO> TwoIntoOne() { return MakeGraph({{"P_1", {"R_1"}}, {"Q_1", {"R_1"}}, {"R_1", {}}}); }
+std::shared_ptr<GTNodeGraphSO> TwoIntoOne() {
+    return MakeGraph({{"P_1", {"R_1"}}, {"Q_1", {"R_1"}}, {"R_1", {}}});
+}
 
 TEST_F(GTComponentGraphTest, CombinedUnlockWaitsForEveryPredecessor) {
-    for (const char* id : {"P", "Q", "R"}) scene.AddNode(id);
+    for (const char* id : {"P", "Q", "R"})
+        scene.AddNode(id);
     GTComponentGraph* graph = scene.AddGraph(TwoIntoOne(), true, {"P", "Q", "R"});
     graph->Load();
     EXPECT_TRUE(scene["P"]->IsUnlockable());
@@ -35,7 +38,8 @@ TEST_F(GTComponentGraphTest, CombinedUnlockWaitsForEveryPredecessor) {
 }
 
 TEST_F(GTComponentGraphTest, WithoutCombinedUnlockTheFirstPredecessorOpensTheTarget) {
-    for (const char* id : {"P", "Q", "R"}) scene.AddNode(id);
+    for (const char* id : {"P", "Q", "R"})
+        scene.AddNode(id);
     GTComponentGraph* graph = scene.AddGraph(TwoIntoOne(), false, {"P", "Q", "R"});
     graph->Load();
     scene["P"]->UnlockNode();
@@ -157,7 +161,8 @@ TEST_F(GTComponentGraphTest, ACompleteNodeIsNeverOffered) {
 }
 
 TEST_F(GTComponentGraphTest, UpdatedNodesListEveryLinkTargetInLinkOrder) {
-    for (const char* id : {"A", "B", "C", "D", "E"}) scene.AddNode(id);
+    for (const char* id : {"A", "B", "C", "D", "E"})
+        scene.AddNode(id);
     GTComponentGraph* graph = scene.AddGraph(
         MakeGraph({{"A_1", {"B_1", "C_1", "D_1"}}, {"E_1", {"C_1", "D_1"}}, {"B_1", {}}, {"C_1", {}}, {"D_1", {}}}),
         true, {"A", "B", "C", "D", "E"});

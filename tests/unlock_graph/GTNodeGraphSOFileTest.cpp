@@ -40,7 +40,8 @@ TEST_F(GTNodeGraphSOFileTest, BrokenNodesAndLinksAreLoggedByFileNodeAndFieldAndL
     auto graph = GTNodeGraphSO::LoadFile(kFixtures + "malformed_graph.json");
     ASSERT_TRUE(graph);
     Ids kept;
-    for (const auto& n : graph->Nodes) kept.push_back(n->ID);
+    for (const auto& n : graph->Nodes)
+        kept.push_back(n->ID);
     EXPECT_EQ(kept, (Ids{"A_1", "B_1", "H_1", "I_1"}));
     ASSERT_EQ(graph->Nodes[0]->Links->size(), 1u);
     EXPECT_EQ((*graph->Nodes[0]->Links)[0].NodeID, "B_1");
@@ -104,7 +105,8 @@ TEST_F(GTNodeGraphSOFileTest, TheSampleRideZoneGraphIsSoundAndEveryNodeCanBeReac
     // One scene node per scene id, with as many levels as the graph gives it.
     GraphScene scene;
     std::map<std::string, int> levels;
-    for (const auto& n : asset->Nodes) levels[n->SceneID] = std::max(levels[n->SceneID], n->Level);
+    for (const auto& n : asset->Nodes)
+        levels[n->SceneID] = std::max(levels[n->SceneID], n->Level);
     Ids sceneIds;
     for (const auto& [id, count] : levels) {
         scene.AddNode(id, count);
@@ -118,7 +120,8 @@ TEST_F(GTNodeGraphSOFileTest, TheSampleRideZoneGraphIsSoundAndEveryNodeCanBeReac
     for (int round = 0; round < 20; ++round)
         for (const auto& id : sceneIds)
             if (scene[id]->IsUnlockable()) scene[id]->UnlockNode();
-    for (const auto& [id, count] : levels) EXPECT_EQ(scene[id]->NodeLevel(), count) << id;
+    for (const auto& [id, count] : levels)
+        EXPECT_EQ(scene[id]->NodeLevel(), count) << id;
 }
 
 }  // namespace

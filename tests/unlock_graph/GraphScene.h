@@ -33,7 +33,8 @@ inline std::shared_ptr<GTNodeData> MakeNode(const std::string& sceneID, int leve
     n->Level = level;
     n->ID = GTNodeData::GeneratedID(sceneID, level);
     n->Name = n->ID;
-    for (auto& l : links) n->Links->push_back(GTLinkData{"", std::move(l)});
+    for (auto& l : links)
+        n->Links->push_back(GTLinkData{"", std::move(l)});
     return n;
 }
 
@@ -71,7 +72,8 @@ public:
                                const std::vector<std::string>& nodeIDs) {
         GTComponentGraph* graph = AddGraphWithoutNodeList(std::move(asset), combined);
         std::vector<Ref<GTComponentNode>> list;
-        for (const auto& id : nodeIDs) list.emplace_back(nodes.at(id));
+        for (const auto& id : nodeIDs)
+            list.emplace_back(nodes.at(id));
         graph->gtComponentNodes = list;
         return graph;
     }

@@ -23,7 +23,8 @@ using Pairs = std::vector<std::pair<std::string, int>>;
 
 Pairs Entries(const Dict& d) {
     Pairs out;
-    for (auto [key, value] : d) out.emplace_back(key, value);
+    for (auto [key, value] : d)
+        out.emplace_back(key, value);
     return out;
 }
 
@@ -86,7 +87,8 @@ TEST(SerializableDictionary, OperationsKeepOneEntryPerKeyInInsertionOrder) {
         }
         std::vector<std::string> keys;
         std::vector<int> values;
-        for (const auto& [key, value] : c.expected) keys.push_back(key), values.push_back(value);
+        for (const auto& [key, value] : c.expected)
+            keys.push_back(key), values.push_back(value);
         EXPECT_EQ(d.Keys(), keys);
         EXPECT_EQ(d.Values(), values);
     }
@@ -152,7 +154,8 @@ TEST(SerializableDictionary, CopyToNeedsRoomFromTheStartIndexOn) {
             continue;
         }
         d.CopyTo(array, c.index);
-        for (int i = 0; i < c.index; ++i) EXPECT_EQ(array[i].first, "-");
+        for (int i = 0; i < c.index; ++i)
+            EXPECT_EQ(array[i].first, "-");
         EXPECT_EQ(array[c.index], (std::pair<std::string, int>{"a", 1}));
         EXPECT_EQ(array[c.index + 2], (std::pair<std::string, int>{"c", 3}));
     }

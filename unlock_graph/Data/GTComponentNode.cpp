@@ -6,7 +6,9 @@
 
 namespace ZEL::GT {
 
-GTComponentNode::GTComponentNode() { GenNodeID(); }
+GTComponentNode::GTComponentNode() {
+    GenNodeID();
+}
 
 void GTComponentNode::MakeUnlockable(int32_t level) {
     if (level != _nodeLevel + 1 || _nodeLevel >= _numberOfLevels) return;
@@ -28,7 +30,8 @@ std::string GTComponentNode::GenerateID() {
     std::array<unsigned char, 16> b{};
     for (size_t i = 0; i < b.size(); i += 4) {
         uint32_t r = static_cast<uint32_t>(generator());
-        for (size_t k = 0; k < 4; ++k) b[i + k] = static_cast<unsigned char>(r >> (8 * k));
+        for (size_t k = 0; k < 4; ++k)
+            b[i + k] = static_cast<unsigned char>(r >> (8 * k));
     }
     b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x40);  // version 4: random
     b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);  // the RFC 4122 variant

@@ -13,11 +13,15 @@ namespace ZEL::GT::ScriptableObjects {
 using Data::GTLinkData;
 using Data::GTNodeData;
 
-void GTNodeGraphSO::Initialize() { Nodes = {}; }
+void GTNodeGraphSO::Initialize() {
+    Nodes = {};
+}
 
 namespace {
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 // One node of the file, or an AssetError naming the node and the field. The errors of
 // links left out are collected, to be logged once the node itself is kept; linkEntries
@@ -68,7 +72,7 @@ std::shared_ptr<GTNodeGraphSO> FromAsset(const AssetNode& root) {
     graph->name = std::filesystem::path(root.file()).stem().string();
 
     std::map<std::string, size_t> firstEntryOfId;
-    std::vector<AssetNode> entryOfNode;  // the file entry of each kept node, for link errors
+    std::vector<AssetNode> entryOfNode;                  // the file entry of each kept node, for link errors
     std::vector<std::vector<size_t>> linkEntriesOfNode;  // and the file position of each of its links
     for (size_t i = 0; i < nodes.size(); ++i) {
         AssetNode entry = nodes.At(i);
@@ -83,7 +87,8 @@ std::shared_ptr<GTNodeGraphSO> FromAsset(const AssetNode& root) {
             graph->Nodes.push_back(std::move(data));
             entryOfNode.push_back(entry.Labelled(graph->Nodes.back()->ID));
             linkEntriesOfNode.push_back(std::move(linkEntries));
-            for (const std::string& error : linkErrors) Debug::LogError(error);
+            for (const std::string& error : linkErrors)
+                Debug::LogError(error);
         } catch (const AssetError& e) {
             Debug::LogError(std::string(e.what()) + "; the node is left out");
         }

@@ -85,7 +85,8 @@ public:
     template <EnumerableDictionary Dictionary>
     explicit SerializableDictionary(const Dictionary* dictionary) {
         if (!dictionary) throw ArgumentNullException("The passed dictionary is null.", "dictionary");
-        for (const auto& [key, value] : *dictionary) Add(key, value);
+        for (const auto& [key, value] : *dictionary)
+            Add(key, value);
     }
     template <EnumerableDictionary Dictionary>
     explicit SerializableDictionary(const Dictionary& dictionary) : SerializableDictionary(&dictionary) {}
@@ -110,14 +111,16 @@ public:
         Positions();
         std::vector<TKey> keys;
         keys.reserve(list.size());
-        for (const auto& entry : list) keys.push_back(entry.Key);
+        for (const auto& entry : list)
+            keys.push_back(entry.Key);
         return keys;
     }
     virtual std::vector<TValue> Values() const {
         Positions();
         std::vector<TValue> values;
         values.reserve(list.size());
-        for (const auto& entry : list) values.push_back(entry.Value);
+        for (const auto& entry : list)
+            values.push_back(entry.Value);
         return values;
     }
     virtual bool ContainsKey(const TKey& key) const { return Positions().count(key) > 0; }
@@ -133,7 +136,8 @@ public:
         uint32_t position = it->second;
         positions.erase(it);
         list.erase(list.begin() + position);
-        for (size_t i = position; i < list.size(); ++i) positions[list[i].Key] = static_cast<uint32_t>(i);
+        for (size_t i = position; i < list.size(); ++i)
+            positions[list[i].Key] = static_cast<uint32_t>(i);
         return true;
     }
     virtual bool TryGetValue(const TKey& key, TValue& value) const {
@@ -165,7 +169,8 @@ public:
                 "The array has fewer places from arrayIndex on than the dictionary has entries. (Parameter "
                 "'arrayIndex')",
                 "arrayIndex");
-        for (int i = 0; i < count; ++i) array[static_cast<size_t>(arrayIndex + i)] = {list[i].Key, list[i].Value};
+        for (int i = 0; i < count; ++i)
+            array[static_cast<size_t>(arrayIndex + i)] = {list[i].Key, list[i].Value};
     }
     // By key only: the value is not compared.
     virtual bool Remove(const KeyValuePair& pair) { return Remove(pair.first); }
@@ -187,7 +192,8 @@ public:
     friend void to_json(nlohmann::json& j, const SerializableDictionary& d) {
         d.Positions();  // a loaded list that held a key twice is stored with one entry per key
         nlohmann::json entries = nlohmann::json::array();
-        for (const auto& entry : d.list) entries.push_back({{"Key", entry.Key}, {"Value", entry.Value}});
+        for (const auto& entry : d.list)
+            entries.push_back({{"Key", entry.Key}, {"Value", entry.Value}});
         j = {{"list", std::move(entries)}};
     }
     friend void from_json(const nlohmann::json& j, SerializableDictionary& d) {
@@ -208,14 +214,16 @@ private:
     PositionMap& Positions() const {
         if (_keyPositions) return *_keyPositions;
         PositionMap last;
-        for (size_t i = 0; i < list.size(); ++i) last[list[i].Key] = static_cast<uint32_t>(i);
+        for (size_t i = 0; i < list.size(); ++i)
+            last[list[i].Key] = static_cast<uint32_t>(i);
         if (last.size() != list.size()) {
             std::vector<SerializableKeyValuePair> kept;
             kept.reserve(last.size());
             for (size_t i = 0; i < list.size(); ++i)
                 if (last[list[i].Key] == i) kept.push_back(std::move(list[i]));
             list = std::move(kept);
-            for (size_t i = 0; i < list.size(); ++i) last[list[i].Key] = static_cast<uint32_t>(i);
+            for (size_t i = 0; i < list.size(); ++i)
+                last[list[i].Key] = static_cast<uint32_t>(i);
         }
         _keyPositions = std::move(last);
         return *_keyPositions;

@@ -38,7 +38,8 @@ TEST_F(Helpers, DirectionsOfVector3Type) {
 TEST_F(Helpers, CountryNamesMatchTheSavedCountryTable) {
     EXPECT_EQ(Extensions::GetFullCountryName("HR"), "Croatia");
     EXPECT_EQ(Extensions::GetFullCountryName("us"), "United States");
-    for (const char* bad : {"", "Q", "ZZ", "USA", "12"}) EXPECT_EQ(Extensions::GetFullCountryName(bad), "Unknown") << bad;
+    for (const char* bad : {"", "Q", "ZZ", "USA", "12"})
+        EXPECT_EQ(Extensions::GetFullCountryName(bad), "Unknown") << bad;
     // Every region's lower-cased name is an entry of the table, and every entry a region.
     const auto& table = AddOns::Prefs::countryNames();
     std::set<std::string> fromRegions;
@@ -52,14 +53,16 @@ TEST_F(Helpers, RangesPickWithinTheirEnds) {
     EXPECT_EQ((MinMaxInt{3, 3}).Random(), 3);
     EXPECT_FLOAT_EQ((MinMax{2, 2}).Random(), 2.0f);
     std::set<int> seen;
-    for (int i = 0; i < 500; ++i) seen.insert((MinMaxInt{1, 3}).Random());
+    for (int i = 0; i < 500; ++i)
+        seen.insert((MinMaxInt{1, 3}).Random());
     EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
     for (int i = 0; i < 200; ++i) {
         int v = (MinMaxInt{INT_MAX - 1, INT_MAX}).Random();
         ASSERT_GE(v, INT_MAX - 1);
     }
     std::set<int> reversed;
-    for (int i = 0; i < 200; ++i) reversed.insert((MinMaxInt{5, 3}).Random());
+    for (int i = 0; i < 200; ++i)
+        reversed.insert((MinMaxInt{5, 3}).Random());
     EXPECT_EQ(reversed, (std::set<int>{3, 4, 5}));
     EXPECT_TRUE(log.Contains(LogType::Error, "reversed"));
     MinMax m{2, 6};
@@ -127,17 +130,16 @@ TEST_F(Helpers, IntegerPicksFromAPairOfFloatsStayInsideTheirEnds) {
     };
     const float huge = 1e20f;
     std::vector<Case> cases = {
-        {"cut towards zero", {-2.7f, -0.5f}, {-2, -1, 0}},
-        {"reversed", {3.9f, 1.2f}, {1, 2, 3}},
-        {"beyond the int maximum", {huge, huge}, {INT_MAX}},
-        {"beyond the int minimum", {-huge, -huge}, {INT_MIN}},
+        {"cut towards zero", {-2.7f, -0.5f}, {-2, -1, 0}},     {"reversed", {3.9f, 1.2f}, {1, 2, 3}},
+        {"beyond the int maximum", {huge, huge}, {INT_MAX}},   {"beyond the int minimum", {-huge, -huge}, {INT_MIN}},
         {"not a number", {std::nanf(""), std::nanf("")}, {0}},
     };
     Random::InitState(11);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::set<int> seen;
-        for (int i = 0; i < 300; ++i) seen.insert(Extensions::RandomIntInVector2(c.range));
+        for (int i = 0; i < 300; ++i)
+            seen.insert(Extensions::RandomIntInVector2(c.range));
         EXPECT_EQ(seen, c.allowed);
     }
 }

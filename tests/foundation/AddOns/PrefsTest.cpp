@@ -93,7 +93,8 @@ TEST_F(PrefsTable, EveryPropertyWritesAndReadsItsOwnKey) {
         {"AB_InterstitialAdIntroLev", [] { Prefs::SetAB_InterstitialAdIntroLev(4); },
          [] { return Prefs::AB_InterstitialAdIntroLev(); }, 4},
         {"Level", [] { Prefs::SetUserLev(5); }, [] { return Prefs::UserLev(); }, 5},
-        {"PreviousLevelPlayed", [] { Prefs::SetPreviousLevelPlayed(6); }, [] { return Prefs::PreviousLevelPlayed(); }, 6},
+        {"PreviousLevelPlayed", [] { Prefs::SetPreviousLevelPlayed(6); }, [] { return Prefs::PreviousLevelPlayed(); },
+         6},
         {"TutorialNode", [] { Prefs::SetTutorialNode(7); }, [] { return Prefs::TutorialNode(); }, 7},
         {"ArcadeIdlePlayedCount", [] { Prefs::SetArcadeIdlePlayedCount(8); },
          [] { return Prefs::ArcadeIdlePlayedCount(); }, 8},
@@ -103,7 +104,8 @@ TEST_F(PrefsTable, EveryPropertyWritesAndReadsItsOwnKey) {
         {"HapticsToggle", [] { Prefs::SetHapticsToggle(false); }, [] { return int(Prefs::HapticsToggle()); }, 0},
         {"InstallDay", [] { Prefs::SetInstallDay(9); }, [] { return Prefs::InstallDay(); }, 9},
         {"InterShownCount", [] { Prefs::SetInterShownCount(10); }, [] { return Prefs::InterShownCount(); }, 10},
-        {"PlayerCountryIndex", [] { Prefs::SetPlayerCountryIndex(11); }, [] { return Prefs::PlayerCountryIndex(); }, 11},
+        {"PlayerCountryIndex", [] { Prefs::SetPlayerCountryIndex(11); }, [] { return Prefs::PlayerCountryIndex(); },
+         11},
         {"ABTest_Short_Levels", [] { Prefs::SetABTest_Short_Levels(true); },
          [] { return int(Prefs::ABTest_Short_Levels()); }, 1},
         {"ABTest_Faster_Unlock_Progression", [] { Prefs::SetABTest_Faster_Unlock_Progression(2); },
@@ -116,7 +118,8 @@ TEST_F(PrefsTable, EveryPropertyWritesAndReadsItsOwnKey) {
          [] { return Prefs::PreviousLevelIndexCompleted(); }, 13},
         {"ABTest_Ads_Interval", [] { Prefs::SetABTest_Ads_Introduction(14); },
          [] { return Prefs::ABTest_Ads_Introduction(); }, 14},
-        {"ABTest_Vehicle_Order", [] { Prefs::SetABTest_Vehicle_Order(3); }, [] { return Prefs::ABTest_Vehicle_Order(); }, 3},
+        {"ABTest_Vehicle_Order", [] { Prefs::SetABTest_Vehicle_Order(3); },
+         [] { return Prefs::ABTest_Vehicle_Order(); }, 3},
         {"ABTest_AI_Difficulty", [] { Prefs::SetABTest_AI_Difficulty(true); },
          [] { return int(Prefs::ABTest_AI_Difficulty()); }, 1},
         {"ABTest_AudioAds", [] { Prefs::SetABTest_AudioAds(true); }, [] { return int(Prefs::ABTest_AudioAds()); }, 1},
@@ -234,8 +237,8 @@ TEST_F(PrefsTable, InterstitialLocationRoundTripsEvenOutsideTheEnumeration) {
 
 TEST_F(PrefsTable, TheCountdownLatch) {
     struct Step {
-        int write;     // INT_MIN: set the raw store instead
-        int raw;       // the raw value to store when write is INT_MIN
+        int write;  // INT_MIN: set the raw store instead
+        int raw;    // the raw value to store when write is INT_MIN
         int expectRead;
     };
     struct Case {
@@ -253,8 +256,10 @@ TEST_F(PrefsTable, TheCountdownLatch) {
         SCOPED_TRACE(c.name);
         PlayerPrefs::DeleteAll();
         for (const Step& s : c.steps) {
-            if (s.write == INT_MIN) PlayerPrefs::SetInt(key, s.raw);
-            else Prefs::SetRemainingTimeToShow_SwitchToHyperCasualTutorial(s.write);
+            if (s.write == INT_MIN)
+                PlayerPrefs::SetInt(key, s.raw);
+            else
+                Prefs::SetRemainingTimeToShow_SwitchToHyperCasualTutorial(s.write);
             EXPECT_EQ(Prefs::RemainingTimeToShow_SwitchToHyperCasualTutorial(), s.expectRead);
         }
     }
@@ -300,6 +305,7 @@ TEST(PrefsTables, RandomNamesAreLowerCaseFirstNames) {
     EXPECT_LT(distinct.size(), names.size()) << "some names repeat";
     for (auto n : names) {
         ASSERT_FALSE(n.empty());
-        for (char ch : n) EXPECT_TRUE(ch >= 'a' && ch <= 'z') << n;
+        for (char ch : n)
+            EXPECT_TRUE(ch >= 'a' && ch <= 'z') << n;
     }
 }

@@ -37,8 +37,7 @@ TEST_F(Presentation, PopUpGrowsPastItsBaseAndSettlesOnIt) {
     };
     for (Case c : {Case{false, false, 1.1f, 1.0f}, Case{true, false, 0.55f, 0.5f}, Case{false, true, 1.1f, 1.0f},
                    Case{true, true, 0.55f, 0.5f}}) {
-        SCOPED_TRACE(std::string(c.keepOrigScale ? "keeping" : "not keeping") +
-                     (c.startFromZero ? ", from zero" : ""));
+        SCOPED_TRACE(std::string(c.keepOrigScale ? "keeping" : "not keeping") + (c.startFromZero ? ", from zero" : ""));
         Transform* t = Object(Vector3::one() * 0.5f);
         int completed = 0;
         Extensions::PopUp(t, 1.1f, 0.3f, 0.0f, c.keepOrigScale, c.startFromZero, [&] { ++completed; });
@@ -173,7 +172,8 @@ TEST_F(Presentation, TheEffectGrowsFromNothingAlongItsCurveAndRemovesItself) {
         Transform* t = Object(Vector3::one() * 2.0f);
         Ref<GameObject> handle(t->gameObject());
         int completed = 0;
-        Extensions::PopUpEffect(t, 0.5f, [&] { ++completed; }, destroyOnComplete);
+        Extensions::PopUpEffect(
+            t, 0.5f, [&] { ++completed; }, destroyOnComplete);
         ASSERT_NE(t->GetComponent<PopUpEffect>(), nullptr);
         Run(kStep);
         EXPECT_LT(Sx(t), 0.2f);
@@ -191,7 +191,8 @@ TEST_F(Presentation, TheEffectGrowsFromNothingAlongItsCurveAndRemovesItself) {
 TEST_F(Presentation, AnEffectOfNoLengthFinishesOnItsFirstFrame) {
     Transform* t = Object(Vector3::one() * 3.0f);
     int completed = 0;
-    Extensions::PopUpEffect(t, 0.0f, [&] { ++completed; }, true);
+    Extensions::PopUpEffect(
+        t, 0.0f, [&] { ++completed; }, true);
     Run(kStep);
     EXPECT_EQ(t->localScale(), Vector3::one() * 3.0f);
     EXPECT_EQ(completed, 1);
@@ -203,12 +204,14 @@ TEST_F(Presentation, AnEffectOfNoLengthFinishesOnItsFirstFrame) {
 TEST_F(Presentation, ASecondEffectOnAGrowingObjectReusesTheRunningOne) {
     Transform* t = Object(Vector3::one() * 2.0f);
     int first = 0, second = 0;
-    Extensions::PopUpEffect(t, 0.4f, [&] { ++first; }, true);
+    Extensions::PopUpEffect(
+        t, 0.4f, [&] { ++first; }, true);
     Run(0.2f);
     float midway = Sx(t);
     EXPECT_GT(midway, 0.0f);
     EXPECT_LT(midway, 2.0f);
-    Extensions::PopUpEffect(t, 0.4f, [&] { ++second; }, true);
+    Extensions::PopUpEffect(
+        t, 0.4f, [&] { ++second; }, true);
     EXPECT_EQ(t->gameObject()->GetComponents<PopUpEffect>().size(), 1u);
     Run(kStep);
     EXPECT_GE(Sx(t), midway);  // not shrunk back to nothing
@@ -276,8 +279,8 @@ TEST_F(ScreenHelpers, InViewMeansInFrontAndInsideTheViewport) {
         bool inView;
     };
     for (Case c : {Case{{0.5f, 0.5f, 10}, true}, Case{{0.001f, 0.5f, 10}, true}, Case{{-0.001f, 0.5f, 10}, false},
-                   Case{{0.999f, 0.999f, 10}, true}, Case{{1.001f, 0.5f, 10}, false},
-                   Case{{0.5f, 1.001f, 10}, false}, Case{{0.5f, -0.001f, 10}, false}}) {
+                   Case{{0.999f, 0.999f, 10}, true}, Case{{1.001f, 0.5f, 10}, false}, Case{{0.5f, 1.001f, 10}, false},
+                   Case{{0.5f, -0.001f, 10}, false}}) {
         SCOPED_TRACE(std::to_string(c.viewport.x) + ", " + std::to_string(c.viewport.y));
         Vector3 world = cam->ViewportToWorldPoint(c.viewport);
         EXPECT_EQ(Extensions::InCameraView(world), c.inView);

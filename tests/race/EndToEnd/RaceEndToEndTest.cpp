@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/AddOns/Prefs.h"
 #include "engine/physics/Collider.h"
+#include "foundation/AddOns/Prefs.h"
 #include "race/Level/FinishPointHandler.h"
 #include "race/Level/LevelSets.h"
 #include "tests/race/Level/RaceRun.h"
@@ -35,9 +35,8 @@ int SetSize(const char* file) {
 
 // Computers that had crossed the line strictly before the player, and at the same step.
 int ComputersAhead(const RaceResult& r, bool sameStepToo) {
-    return static_cast<int>(std::count_if(r.computerTimes.begin(), r.computerTimes.end(), [&](float t) {
-        return sameStepToo ? t <= r.playerTime : t < r.playerTime;
-    }));
+    return static_cast<int>(std::count_if(r.computerTimes.begin(), r.computerTimes.end(),
+                                          [&](float t) { return sameStepToo ? t <= r.playerTime : t < r.playerTime; }));
 }
 }  // namespace
 
@@ -129,7 +128,9 @@ struct ShippedLevel {
     int index = 0;
 };
 
-void PrintTo(const ShippedLevel& level, std::ostream* os) { *os << level.set << " level " << level.index; }
+void PrintTo(const ShippedLevel& level, std::ostream* os) {
+    *os << level.set << " level " << level.index;
+}
 
 std::vector<ShippedLevel> ShippedLevels() {
     struct Set {
@@ -147,7 +148,8 @@ std::vector<ShippedLevel> ShippedLevels() {
     std::vector<ShippedLevel> out;
     for (const Set& set : sets) {
         const int count = SetSize(set.file);
-        for (int i = set.first; i < count; ++i) out.push_back({set.name, set.shortLevels, set.faster, i});
+        for (int i = set.first; i < count; ++i)
+            out.push_back({set.name, set.shortLevels, set.faster, i});
     }
     return out;
 }
@@ -202,7 +204,7 @@ TEST_F(RaceEndToEnd, TheFinishSectionCatchesARacerFlyingAtCruisingHeight) {
 TEST(ShippedLevelSets, HoldTheLevelsTheTableRuns) {
     // Guards the table above: an unreadable set would leave it short and prove little.
     EXPECT_GE(SetSize(LevelSets::kDefaultSet), 31);
-    for (const char* file : {LevelSets::kShortSet, LevelSets::kFasterSets[0], LevelSets::kFasterSets[1],
-                             LevelSets::kFasterSets[2]})
+    for (const char* file :
+         {LevelSets::kShortSet, LevelSets::kFasterSets[0], LevelSets::kFasterSets[1], LevelSets::kFasterSets[2]})
         EXPECT_GT(SetSize(file), 1) << file;
 }

@@ -52,7 +52,8 @@ TEST_F(LevelFinish, ThePositionCountsTheComputerRacersAlreadyAcross) {
         Fresh();
         StartRace();
         ASSERT_NE(FinishLine(), nullptr);
-        for (int i = 0; i < before; ++i) Cross(race.racers.computers[static_cast<size_t>(i)]);
+        for (int i = 0; i < before; ++i)
+            Cross(race.racers.computers[static_cast<size_t>(i)]);
         EXPECT_EQ(levelManager->currentLevelState, LevelState::InPlay);
         Cross(race.racers.player);
         EXPECT_EQ(levelManager->currentLevelState, LevelState::Passed);
@@ -60,7 +61,8 @@ TEST_F(LevelFinish, ThePositionCountsTheComputerRacersAlreadyAcross) {
         EXPECT_EQ(Prefs::UserLev(), 2);
         // Those after the player change nothing for the player; the player crossing
         // again completes nothing more.
-        for (int i = before; i < 3; ++i) Cross(race.racers.computers[static_cast<size_t>(i)]);
+        for (int i = before; i < 3; ++i)
+            Cross(race.racers.computers[static_cast<size_t>(i)]);
         Cross(race.racers.player, 1.0f);
         EXPECT_EQ(race.uiManager->TrophyImageIndex, before);
         EXPECT_EQ(Prefs::UserLev(), 2);
@@ -98,7 +100,8 @@ TEST_F(LevelFinish, LevelCompleteRunsTheWholeSequence) {
     EXPECT_TRUE(Effect(SoundType::WinSound)->isPlaying());
     EXPECT_EQ(race.hud->playerCharacterIcon->anchoredPosition(), Vector2(-220.0f, 5.0f));
     EXPECT_EQ(race.hud->aiCharacterIcons[1]->anchoredPosition(), Vector2(-220.0f, -45.0f));
-    for (VehicleController* racer : race.all()) EXPECT_EQ(racer->currentVehicleType, VehicleType::Human);
+    for (VehicleController* racer : race.all())
+        EXPECT_EQ(racer->currentVehicleType, VehicleType::Human);
 
     auto wins = TrackedEvents("levelWin");
     ASSERT_EQ(wins.size(), 1u);
@@ -189,7 +192,8 @@ TEST_F(LevelFinish, AReplayRebuildsTheSameLevel) {
 TEST_F(LevelFinish, TheFinishRemovesEachNamePlateAndNothingWritesToItAfterwards) {
     StartRace();
     std::vector<VehicleController*> racers = race.all();
-    for (VehicleController* racer : racers) ASSERT_TRUE(racer->worldCanvas);
+    for (VehicleController* racer : racers)
+        ASSERT_TRUE(racer->worldCanvas);
     // Into the zone past the line, where the racers stop; each racer enters twice.
     for (VehicleController* racer : racers) {
         Cross(racer, 6.0f);
@@ -202,7 +206,8 @@ TEST_F(LevelFinish, TheFinishRemovesEachNamePlateAndNothingWritesToItAfterwards)
     }
     log.Clear();
     Prefs::SetPlayerName("Tova");
-    for (VehicleController* racer : racers) racer->AssignFlagsAndNames();
+    for (VehicleController* racer : racers)
+        racer->AssignFlagsAndNames();
     race.racers.player->UpdatePlayerName();
     race.uiManager->Replay();
     StepSeconds(0.5f);
@@ -214,7 +219,8 @@ TEST_F(LevelFinish, QuittingAPlayedLevelIsReported) {
         LevelState state;
         bool reported;
     };
-    for (Case c : {Case{LevelState::InPlay, true}, Case{LevelState::ToBeStart, false}, Case{LevelState::Passed, false}}) {
+    for (Case c :
+         {Case{LevelState::InPlay, true}, Case{LevelState::ToBeStart, false}, Case{LevelState::Passed, false}}) {
         SCOPED_TRACE(static_cast<int>(c.state));
         Fresh();
         StartRace();

@@ -44,8 +44,10 @@ TEST_F(LevelDecor, TheMapShowsTheEnvironmentAndTheLevelsSlot) {
         const char* next;
         int slot;
     };
-    const Case cases[] = {{1, "MapGreen", "MapSnow", 1},    {5, "MapGreen", "MapSnow", 5},
-                          {8, "MapSnow", "MapDesert", 3},   {15, "MapDesert", "MapGreen", 5},
+    const Case cases[] = {{1, "MapGreen", "MapSnow", 1},
+                          {5, "MapGreen", "MapSnow", 5},
+                          {8, "MapSnow", "MapDesert", 3},
+                          {15, "MapDesert", "MapGreen", 5},
                           {16, "MapGreen", "MapSnow", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -68,7 +70,8 @@ TEST_F(LevelDecor, TheMapShowsTheEnvironmentAndTheLevelsSlot) {
 
 TEST_F(LevelDecor, TheMapSlotOfALevelNumber) {
     const std::pair<int, int> cases[] = {{1, 1}, {4, 4}, {5, 5}, {6, 1}, {10, 5}, {0, 5}, {23, 3}};
-    for (auto [level, slot] : cases) EXPECT_EQ(MapProgressHandler::MapToValue(level), slot) << level;
+    for (auto [level, slot] : cases)
+        EXPECT_EQ(MapProgressHandler::MapToValue(level), slot) << level;
     EXPECT_FALSE(log.Contains(LogType::Warning, "Unexpected remainder value."));
     EXPECT_EQ(MapProgressHandler::MapToValue(-3), 0);
     EXPECT_TRUE(log.ContainsExactly(LogType::Warning, "Unexpected remainder value."));

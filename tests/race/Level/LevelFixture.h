@@ -33,7 +33,8 @@ class LevelFixture : public SceneFixture {
 protected:
     using Tweak = std::function<void(LevelGeneratorManager&)>;
 
-    static std::shared_ptr<LevelData> MakeLevel(std::vector<VehicleType> vehicles, std::vector<ObstacleType> platforms) {
+    static std::shared_ptr<LevelData> MakeLevel(std::vector<VehicleType> vehicles,
+                                                std::vector<ObstacleType> platforms) {
         auto data = std::make_shared<LevelData>();
         data->level.vehicles = std::move(vehicles);
         data->level.platforms = std::move(platforms);
@@ -83,13 +84,15 @@ protected:
 
     std::vector<std::string> SectionNames() const {
         std::vector<std::string> out;
-        for (int i = 0; i < Track()->childCount(); ++i) out.push_back(Track()->GetChild(i)->gameObject()->name);
+        for (int i = 0; i < Track()->childCount(); ++i)
+            out.push_back(Track()->GetChild(i)->gameObject()->name);
         return out;
     }
 
     static std::vector<std::string> Names(const std::vector<ObstacleType>& kinds) {
         std::vector<std::string> out;
-        for (ObstacleType k : kinds) out.emplace_back(ToString(k));
+        for (ObstacleType k : kinds)
+            out.emplace_back(ToString(k));
         return out;
     }
 
@@ -114,14 +117,16 @@ protected:
         for (const auto& r : sdk::RecordFile::ReadAll(sdk::firebase::FirebaseAnalytics::RecordFileName())) {
             if (r.value("name", "") != name || r.value("kind", "") == "userProperty") continue;
             nlohmann::json params = nlohmann::json::object();
-            for (const auto& p : r["parameters"]) params[p["name"].get<std::string>()] = p["value"];
+            for (const auto& p : r["parameters"])
+                params[p["name"].get<std::string>()] = p["value"];
             out.push_back(params);
         }
         return out;
     }
     static std::vector<std::string> TutorialSteps() {
         std::vector<std::string> out;
-        for (const auto& p : TrackedEvents("tutorialInProgress")) out.push_back(p.value("stepName", ""));
+        for (const auto& p : TrackedEvents("tutorialInProgress"))
+            out.push_back(p.value("stepName", ""));
         return out;
     }
 

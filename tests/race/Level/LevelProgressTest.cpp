@@ -38,8 +38,8 @@ TEST_F(LevelProgress, IconsRunAlongTheBarFromStartToFinish) {
         float x;
         bool audioAd;
     };
-    const Case cases[] = {{0.0f, -220.0f, true},  {0.25f, -110.0f, true}, {0.49f, -4.4f, true},
-                          {0.5f, 0.0f, false},    {1.0f, 220.0f, false},  {1.6f, 220.0f, false}};
+    const Case cases[] = {{0.0f, -220.0f, true}, {0.25f, -110.0f, true}, {0.49f, -4.4f, true},
+                          {0.5f, 0.0f, false},   {1.0f, 220.0f, false},  {1.6f, 220.0f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.share);
         levelManager->UpdateIconPosition(AlongTrack(c.share), icon, true);
@@ -97,7 +97,8 @@ TEST_F(LevelProgress, TutorialEventsAreSentOncePerThresholdOnePerFrameInOrder) {
     StepFrames(5);
     EXPECT_EQ(TutorialSteps(), all);
     EXPECT_TRUE(levelManager->percent25 && levelManager->percent50 && levelManager->percent75);
-    for (const auto& p : TrackedEvents("tutorialInProgress")) EXPECT_EQ(p.value("stageID", -1), 1);
+    for (const auto& p : TrackedEvents("tutorialInProgress"))
+        EXPECT_EQ(p.value("stageID", -1), 1);
 }
 
 TEST_F(LevelProgress, TutorialEventsOnlyInTheFirstThreeLevels) {

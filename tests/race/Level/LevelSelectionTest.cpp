@@ -94,9 +94,9 @@ TEST_F(LevelSelection, ABValuesPickTheLevelSet) {
     };
     // Each set has its own size: default 10, short 11, faster 12, 13, 14.
     const Case cases[] = {
-        {false, 0, 10}, {true, 0, 11}, {false, 1, 12}, {false, 2, 13}, {false, 3, 14},
-        {true, 2, 13},  // the faster progression wins over the short levels
-        {true, 4, 11},  // an unknown variant keeps the set chosen so far
+        {false, 0, 10},  {true, 0, 11},  {false, 1, 12},
+        {false, 2, 13},  {false, 3, 14}, {true, 2, 13},  // the faster progression wins over the short levels
+        {true, 4, 11},                                   // an unknown variant keeps the set chosen so far
         {false, -1, 10},
     };
     for (const Case& c : cases) {

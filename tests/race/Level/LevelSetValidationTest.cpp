@@ -27,7 +27,8 @@ TEST_F(LevelSetValidation, ShippedSetsAreWellFormedAndEverySectionPassable) {
         SCOPED_TRACE(file);
         LevelSet set = LevelSets::LoadFile(Path(file.c_str()));
         ASSERT_FALSE(set.empty());
-        for (const std::string& problem : LevelValidation::CheckSet(set, *vehicles)) ADD_FAILURE() << problem;
+        for (const std::string& problem : LevelValidation::CheckSet(set, *vehicles))
+            ADD_FAILURE() << problem;
         for (const auto& data : set) {
             kinds.insert(data->level.platforms.begin(), data->level.platforms.end());
             offered.insert(data->level.vehicles.begin(), data->level.vehicles.end());
@@ -81,7 +82,10 @@ TEST_F(LevelSetValidation, ThePassNamesEachAuthoringFault) {
         {"no sections", {V::Human, V::Car}, {O::FinishPoint}, "needs a start section"},
         {"bad start", {V::Human, V::Car}, {O::Stairs, O::Road, O::FinishPoint}, "starts on Stairs"},
         {"no finish", {V::Human, V::Car}, {O::Road, O::Road2}, "does not end with FinishPoint"},
-        {"early finish", {V::Human, V::Car}, {O::Road, O::FinishPoint, O::Road, O::FinishPoint}, "a finish before the end"},
+        {"early finish",
+         {V::Human, V::Car},
+         {O::Road, O::FinishPoint, O::Road, O::FinishPoint},
+         "a finish before the end"},
         {"unknown kind", {V::Human, V::Car}, {O::Road, static_cast<O>(99), O::FinishPoint}, "is not a section kind"},
     };
     for (const Case& c : cases) {
@@ -137,7 +141,8 @@ TEST_F(LevelSetValidation, ThePassChecksTheSetAndItsTable) {
     EXPECT_EQ(LevelValidation::CheckSet(set, *vehicles), (std::vector<std::string>{"level 1: missing"}));
 
     set = MakeSet(3);
-    for (auto& d : set) d->level.vehicleProgressionStat->vehicleType = VehicleType::Boat;
+    for (auto& d : set)
+        d->level.vehicleProgressionStat->vehicleType = VehicleType::Boat;
     std::vector<VehicleProgressionStat> table(2, *set[1]->level.vehicleProgressionStat);
     EXPECT_TRUE(LevelValidation::CheckProgressionMatches(set, table).empty());
     table[1].vehicleType = VehicleType::Drill;

@@ -25,8 +25,8 @@ using V = VehicleType;
 constexpr int kSteps = 900;  // 18 s of fixed steps
 
 struct Outcome {
-    std::vector<float> positions;      // x, y, z of each racer after the last step
-    std::vector<int> finishStep;       // the step at which each racer finished, -1 if not
+    std::vector<float> positions;        // x, y, z of each racer after the last step
+    std::vector<int> finishStep;         // the step at which each racer finished, -1 if not
     std::vector<std::vector<V>> shapes;  // the shapes each racer took, in order
     std::vector<V> onStairs, onWater;    // each racer's shape halfway up the stairs and across the pond
 };

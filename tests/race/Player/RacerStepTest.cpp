@@ -19,7 +19,9 @@ int StepsToReach(float per, float limit) {
     }
     return n;
 }
-int StepsToOne(float per) { return StepsToReach(per, 1.0f); }
+int StepsToOne(float per) {
+    return StepsToReach(per, 1.0f);
+}
 
 class RacerStep : public RacerFixture {};
 
@@ -119,7 +121,7 @@ TEST_F(RacerStep, BoatsKeepTheirSpeedFromRoadToTheFinishAndSitOutThatStep) {
         EXPECT_EQ(r->currentObstacle.obstacleType, ObstacleType::FinishPoint);
         EXPECT_EQ(r->previousObstacle.obstacleType, ObstacleType::Road);
         EXPECT_FLOAT_EQ(r->_targetSpeed, speed);
-        EXPECT_FLOAT_EQ(Z(r), z);  // no movement in that step
+        EXPECT_FLOAT_EQ(Z(r), z);                       // no movement in that step
         EXPECT_LT(r->rigidbody->velocity().y, -99.0f);  // and no fall-speed floor
         StepFrames(1);
         EXPECT_GT(Z(r), z);
@@ -271,7 +273,8 @@ TEST_F(RacerStep, PitchIsKeptBetween320And55Degrees) {
     struct Case {
         float pitch, expected;
     };
-    for (Case c : {Case{300, 320}, Case{280, 320}, Case{100, 55}, Case{60, 55}, Case{30, 30}, Case{340, 340}, Case{0, 0}}) {
+    for (Case c :
+         {Case{300, 320}, Case{280, 320}, Case{100, 55}, Case{60, 55}, Case{30, 30}, Case{340, 340}, Case{0, 0}}) {
         SCOPED_TRACE(c.pitch);
         r->transform()->SetLocalEulerAngles({c.pitch, 0, 0});
         StepFrames(1);
