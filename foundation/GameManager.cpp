@@ -2,7 +2,7 @@
 
 #include "foundation/AddOns/Debugger.h"
 #include "foundation/AddOns/Prefs.h"
-#include "park/UI/HI_UIManager.h"
+#include "foundation/ModeState.h"
 
 Ref<GameManager> GameManager::Instance;
 
@@ -15,17 +15,10 @@ void GameManager::Awake() {
 }
 
 bool GameManager::BlockAd() {
-    if (HI_UIManager::isArcadeIdleGameplay) return false;
+    if (ModeState::isArcadeIdleGameplay) return false;
     return AddOns::Prefs::UserLev() <= AddOns::Prefs::ABTestBlockAdsTillLevel() + 1;
 }
 
 bool GameManager::BlockAdsForBanner() {
     return AddOns::Prefs::UserLev() <= AddOns::Prefs::ABTestBlockAdsTillLevel();
-}
-
-VehicleData& GameManager::Vehicles() {
-    static VehicleData empty;
-    if (Instance && Instance->vehicleData) return *Instance->vehicleData;
-    empty.vehicles.clear();
-    return empty;
 }

@@ -7,13 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "race/SO/VehicleData.h"
+#include "foundation/IVehicleAsset.h"
 
 class GameManager : public Behaviour {
 public:
     static Ref<GameManager> Instance;
 
-    std::shared_ptr<VehicleData> vehicleData;
+    std::shared_ptr<IVehicleAsset> vehicleData;
     Ref<Transform> playerTargetPoint;  // scene setting; nothing reads it
 
     // False in the park; in the race, true while the saved level is at most the A/B
@@ -21,10 +21,6 @@ public:
     static bool BlockAd();
     // True while the saved level is at most the A/B block level.
     static bool BlockAdsForBanner();
-
-    // The vehicle asset of the live instance, or an empty one (every lookup then reads
-    // a locked vehicle) when there is none.
-    static VehicleData& Vehicles();
 
 protected:
     void Awake() override;

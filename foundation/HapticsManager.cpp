@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "foundation/AddOns/Debugger.h"
 #include "foundation/AndroidHapticManagerNew.h"
-#include "race/UI/UIManager.h"
+#include "foundation/ModeState.h"
 
 Ref<HapticsManager> HapticsManager::inst;
 
@@ -26,7 +26,7 @@ void HapticsManager::DelayHaptics() {
 }
 
 void HapticsManager::PlayHaptics(HapticsType hapticsType, int64_t intensity) {
-    if (!UIManager::HapticsAllowed) return;
+    if (!ModeState::hapticsAllowed) return;
     HapticsManager* self = inst.Get();
     if (!self) {
         AddOns::Debugger::LogError("Haptics Instance is null !");

@@ -11,8 +11,8 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "foundation/AddOns/Prefs.h"
+#include "foundation/ModeState.h"
 #include "monetization/AdsManagement/AdsManager.h"
-#include "race/UI/UIManager.h"
 #include "sdk/bytebrew/ByteBrew.h"
 
 using AddOns::Prefs;
@@ -55,10 +55,6 @@ struct Test {
     const char* fallback;
     std::function<void(const std::string&)> apply;
 };
-
-void SetText(const Ref<Text>& t, const std::string& value) {
-    if (Text* text = t.Get()) text->SetText(value);
-}
 }  // namespace
 
 std::optional<int> ABTester::ParseWholeNumber(const std::string& raw) {
@@ -145,7 +141,6 @@ void ABTester::Awake() {
 
 void ABTester::Start() {
     if (!_live) return;
-    uIManager = UIManager::Instance;
     StartCoroutine(WaitForByteBrew());
     ApplyTestedResults();
 }
@@ -153,17 +148,14 @@ void ABTester::Start() {
 Coroutine ABTester::WaitForByteBrew() {
     while (!ByteBrew::IsByteBrewInitialized())
         co_await WaitForSeconds(1.0f);
-    uIManager = UIManager::Instance;
-    if (UIManager* ui = uIManager.Get())
-        SetText(ui->byteBrewStatusText, text::ToText(ByteBrew::IsByteBrewInitialized()));
+    RaceView().WriteDebugText(RaceDebugText::ByteBrewStatus, text::ToText(ByteBrew::IsByteBrewInitialized()));
     ByteBrew::RemoteConfigsUpdated([] { OnRemoteConfigsUpdated(); });
 }
 
 void ABTester::OnRemoteConfigsUpdated() {
-    // The race scene may have been reloaded since the first frame: take its controller now.
-    UIManager* ui = UIManager::Instance.Get();
-    if (ABTester* self = Instance.Get()) self->uIManager = UIManager::Instance;
-    if (ui) SetText(ui->remoteConfigsStatusText, "ByteBrew.RemoteConfigsUpdated Callback Received!");
+    // The race scene may have been reloaded since the first frame: the view writes to the
+    // live scene's texts.
+    RaceView().WriteDebugText(RaceDebugText::RemoteConfigsStatus, "ByteBrew.RemoteConfigsUpdated Callback Received!");
     MyOnRemoteConfigsUpdateFunction();
-    if ((ui = UIManager::Instance.Get())) ui->UpdateABTestTexts();
+    RaceView().UpdateABTestTexts();
 }

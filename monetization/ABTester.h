@@ -9,9 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "monetization/EventsTracking/AdCallLocation.h"
-
-class UIManager;
+#include "foundation/AdCallLocation.h"
 
 class ABTester : public Behaviour {
 public:
@@ -21,8 +19,6 @@ public:
     static bool isTimeBased;
     float _interstitialTimer = 0.0f;
     static Event<> OnABTestCompleted;
-    // The race scene's controller, looked up again whenever it is written to.
-    Ref<UIManager> uIManager;
 
     static void ApplyTestedResults();
     static void MyOnRemoteConfigsUpdateFunction();

@@ -5,11 +5,10 @@
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
 #include "foundation/AddOns/Prefs.h"
+#include "foundation/ModeState.h"
 #include "foundation/SoundEffects/SoundManager.h"
 #include "monetization/ABTester.h"
 #include "monetization/EventsTracking/EventsTracker.h"
-#include "race/Level/LevelManager.h"
-#include "race/UI/UIManager.h"
 
 using AddOns::Prefs;
 using namespace sdk::audioads;
@@ -24,12 +23,9 @@ constexpr float kLaterFirstAdDelay = 1.5f;
 constexpr float kRecheckSeconds = 2.5f;
 constexpr float kDuckedVolume = 0.5f;
 constexpr float kNormalVolume = 1.0f;
-constexpr size_t kAudioStatusText = 11;
 
 void WriteStatus(const std::string& message) {
-    UIManager* ui = UIManager::Instance.Get();
-    if (!ui || kAudioStatusText >= ui->playerPrefValueText.size()) return;
-    if (Text* t = ui->playerPrefValueText[kAudioStatusText].Get()) t->SetText(message);
+    RaceView().WriteDebugText(RaceDebugText::AudioAdsStatus, message);
 }
 }  // namespace
 
@@ -89,7 +85,6 @@ void AudioAdsManager::OnAbTestCompleted() {
 void AudioAdsManager::Starting() {
     Debug::Log("AudioAdsTesting- Pref Value Starting :" + text::ToText(Prefs::ABTest_AudioAds()));
     if (!Prefs::ABTest_AudioAds()) return;
-    if (!levelManager) levelManager = LevelManager::instance;
     isUsingAudioMob = Prefs::ABTest_AudioAds();
     if (isUsingAudioMob) ActivateAndSubscribe();
     adGapTimer = kFirstGapAtRaceStart;
@@ -110,8 +105,9 @@ Coroutine AudioAdsManager::FirstAdRoutine() {
 }
 
 bool AudioAdsManager::InPlayFirstHalf() const {
-    const LevelManager* lm = levelManager.Get();
-    return lm && lm->currentLevelState == LevelState::InPlay && lm->canPlayAudioAd;
+    // The live race's level flow: every race scene has its own.
+    const IRaceView& race = RaceView();
+    return race.CurrentLevelState() == LevelState::InPlay && race.CanPlayAudioAd();
 }
 
 void AudioAdsManager::Update() {
@@ -126,7 +122,7 @@ void AudioAdsManager::Update() {
 }
 
 Coroutine AudioAdsManager::RecheckRoutine() {
-    while (isFirstAudioAdPlayed && levelManager && levelManager->canPlayAudioAd) {
+    while (isFirstAudioAdPlayed && RaceView().CanPlayAudioAd()) {
         co_await WaitForSeconds(kRecheckSeconds);
         if (InPlayFirstHalf() && !_isAdCurrentlyPlaying && isUsingAudioMob) RequestAd();
     }

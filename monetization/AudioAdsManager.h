@@ -7,8 +7,6 @@
 #include "engine/core/Ref.h"
 #include "sdk/audioads/AudioAdsPlugin.h"
 
-class LevelManager;
-
 class AudioAdsManager : public Behaviour {
 public:
     static Ref<AudioAdsManager> Instance;
@@ -17,8 +15,6 @@ public:
     float adGapTimer = 0.0f;
     bool adsGapOver = false;
     bool isFirstAudioAdPlayed = false;
-    // The race's level flow, taken again at each race start (every race scene has its own).
-    Ref<LevelManager> levelManager;
     CoroutineHandle adsTimerCoroutine;
     bool _isAdCurrentlyPlaying = false;
     bool isUsingAudioMob = false;

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/core/StringFormat.h"
+#include "foundation/EnumMembers.h"
 #include "monetization/AdsManagement/AdType.h"
-#include "monetization/EnumMembers.h"
 #include "monetization/EventsTracking/EventDictionary.h"
 
 namespace VantrelMonetization {

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "foundation/SoundEffects/SoundType.h"
-#include "race/SO/VehicleType.h"
+#include "foundation/VehicleType.h"
 
 namespace content {
 

@@ -57,7 +57,7 @@ Scene Build(const Options& options) {
     }
     // As the level build does: every offered vehicle is unlocked before the race.
     for (VehicleType v : options.offered)
-        if (!s.gameManager->vehicleData->IsVehicleUnlocked(v)) s.gameManager->vehicleData->UpgradeVehicle(v);
+        if (!VehicleData::Live().IsVehicleUnlocked(v)) VehicleData::Live().UpgradeVehicle(v);
     return s;
 }
 

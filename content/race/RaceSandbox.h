@@ -9,8 +9,8 @@
 
 #include "content/race/RaceParts.h"
 #include "content/race/RacerTemplate.h"
+#include "foundation/VehicleType.h"
 #include "race/SO/ObstacleType.h"
-#include "race/SO/VehicleType.h"
 
 namespace RaceSandbox {
 

@@ -10,7 +10,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/BuildScope.h"
-#include "engine/core/StaticReset.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
@@ -38,12 +37,6 @@ constexpr float kClimbWallHeight = 6.0f;
 constexpr float kClimbSpeed = 4.0f;
 // The lanes of the four racers across the track.
 constexpr std::array<float, 4> kLanes = {-4.5f, -1.5f, 1.5f, 4.5f};
-
-SectionHook& Hook() {
-    static SectionHook hook;
-    return hook;
-}
-StaticReset resetHook([] { Hook() = nullptr; });
 
 Color ColorOf(ObstacleType kind) {
     switch (kind) {
@@ -424,10 +417,6 @@ bool CanComeFirst(ObstacleType kind) {
     return IsPlainRoad(kind) || kind == ObstacleType::None;
 }
 
-void SetSectionHook(SectionHook hook) {
-    Hook() = std::move(hook);
-}
-
 Prefab Template(ObstacleType kind) {
     return Prefab(std::string(ToString(kind)), [kind] { return Build(kind, {}).section; });
 }
@@ -578,7 +567,6 @@ Built Build(ObstacleType kind, Vector3 start, Transform* parent) {
     b.Fallback(end.z, lowest);
     if (CanComeFirst(kind)) b.Point("Player_Start_Position", {0.0f, 0.0f, kPlayerStartZ});
     if (kind == ObstacleType::FinishPoint) b.Point("Final_Point", {0.0f, 0.0f, kFinishLineZ});
-    if (Hook()) Hook()(root, kind);
     return {root, start + end};
 }
 

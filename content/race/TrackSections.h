@@ -15,7 +15,6 @@
 // flattens, the wrecked cars the monster truck crushes, the fire and its burning
 // stretch, and the finish's stop zone.
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -62,11 +61,7 @@ const EnvironmentMaterials& Environment();
 // The section template of a kind, named as the kind; its copy is the section built at
 // the origin (the generator places it).
 Prefab Template(ObstacleType kind);
-// Level-flow content of a section (the generator's helper, the finish line's handler)
-// is added by this hook, run on every section as it is built, before its components
-// wake. The finish section's line is its child "FinishLine" (a trigger at Final_Point).
-using SectionHook = std::function<void(GameObject* section, ObstacleType kind)>;
-void SetSectionHook(SectionHook hook);
+// The finish section's line is its child "FinishLine" (a trigger at Final_Point).
 
 // Registers the templates of all the kinds in the PrefabRegistry under their names.
 void RegisterTemplates();

@@ -9,7 +9,7 @@
 #include "foundation/AddOns/Debugger.h"
 #include "foundation/AddOns/Extensions.h"
 #include "foundation/AddOns/PopUpEffect.h"
-#include "race/UI/UIManager.h"
+#include "foundation/ModeState.h"
 
 namespace AddOns {
 
@@ -29,7 +29,7 @@ void Extensions::PopUp(Transform* objTrans, float scalingFact, float time, float
         return;
     }
     Activate(objTrans);
-    if (UIManager::DisplayingSplashScreen) {
+    if (ModeState::displayingSplashScreen) {
         objTrans->SetLocalScale(Vector3::one());
         Call(completed);
         return;
@@ -65,7 +65,7 @@ void Extensions::PopUpY(Transform* objTrans, float scalingFact, float time, floa
         Debug::LogWarning("Popup Object is null");
         return;
     }
-    if (UIManager::DisplayingSplashScreen) {
+    if (ModeState::displayingSplashScreen) {
         Vector3 s = objTrans->localScale();
         objTrans->SetLocalScale({s.x, 1.0f, s.z});
         Call(completed);

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "monetization/EventsTracking/AdCallLocation.h"
-#include "race/SO/VehicleType.h"
+#include "foundation/AdCallLocation.h"
+#include "foundation/VehicleType.h"
 
 namespace AddOns {
 

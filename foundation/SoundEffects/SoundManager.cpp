@@ -3,9 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StringFormat.h"
 #include "foundation/AddOns/Debugger.h"
-#include "race/Level/LevelManager.h"
-#include "race/Player/VehicleController.h"
-#include "race/UI/UIManager.h"
+#include "foundation/ModeState.h"
 
 Ref<SoundManager> SoundManager::Instance;
 
@@ -58,14 +56,14 @@ void LogMissingEffect(SoundType soundType) {
 }  // namespace
 
 void SoundManager::PlaySound(SoundType soundType) {
-    if (!UIManager::SoundAllowed || UIManager::DisplayingSplashScreen || !Instance) return;
+    if (!ModeState::soundAllowed || ModeState::displayingSplashScreen || !Instance) return;
     const SoundData* row = Instance->Row(soundType);
     if (!row || !row->audioSource) return LogMissingEffect(soundType);
     if (!row->audioSource->isPlaying()) row->audioSource->Play();
 }
 
 void SoundManager::StopSound(SoundType soundType) {
-    if (!UIManager::SoundAllowed || UIManager::DisplayingSplashScreen || !Instance) return;
+    if (!ModeState::soundAllowed || ModeState::displayingSplashScreen || !Instance) return;
     const SoundData* row = Instance->Row(soundType);
     if (!row || !row->audioSource) return LogMissingEffect(soundType);
     row->audioSource->Stop();
@@ -95,10 +93,10 @@ void SoundManager::ClearVehicleSounds() {
 }
 
 void SoundManager::ShiftingToVehicle(VehicleType vehicleType) {
-    if (!UIManager::SoundAllowed) return;
+    if (!ModeState::soundAllowed) return;
     StopVehicleSounds();
     ::VehicleSoundData row = VehicleSoundData(vehicleType);
-    if (LevelManager::instance && LevelManager::instance->currentLevelState == LevelState::Passed) {
+    if (RaceView().CurrentLevelState() == LevelState::Passed) {
         ClearVehicleSounds();
         return;
     }
@@ -119,8 +117,7 @@ void SoundManager::ShiftingToVehicle(VehicleType vehicleType) {
 void SoundManager::SetVehicleSounds(bool value) {
     if (!Instance || !Instance->vehicleRunningAudioSource) return;
     AudioSource& running = *Instance->vehicleRunningAudioSource;
-    const Ref<VehicleController>& player = VehicleController::PlayerController;
-    if (value && player && player->isInitialized)
+    if (value && RaceView().PlayerRacerInitialized())
         running.Play();
     else
         running.Stop();

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "foundation/AddOns/Debugger.h"
-#include "race/UI/UIManager.h"
+#include "foundation/ModeState.h"
 
 Ref<TrainSoundHandler> TrainSoundHandler::Instance;
 
@@ -19,7 +19,7 @@ void TrainSoundHandler::Awake() {
 }
 
 void TrainSoundHandler::Start() {
-    SetEnableSound(UIManager::SoundAllowed);
+    SetEnableSound(ModeState::soundAllowed);
 }
 
 void TrainSoundHandler::SetEnableSound(bool value) {

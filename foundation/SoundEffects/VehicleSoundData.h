@@ -2,7 +2,7 @@
 // A row of the sound service's vehicle table: the shifting and running clips of a shape.
 
 #include "engine/audio/AudioClip.h"
-#include "race/SO/VehicleType.h"
+#include "foundation/VehicleType.h"
 
 struct VehicleSoundData {
     VehicleType vehicleType = VehicleType::Human;

@@ -10,12 +10,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "foundation/AddOns/Prefs.h"
+#include "foundation/ModeState.h"
 #include "monetization/AdsManagement/AdNetworkAdmob.h"
 #include "monetization/AdsManagement/AdNetworkAppLovin.h"
 #include "monetization/AdsManagement/FirebaseManager.h"
 #include "monetization/EventsTracking/EventsTracker.h"
 #include "monetization/VT_Extensions.h"
-#include "race/Level/LevelManager.h"
 
 namespace VantrelMonetization::AdsManagement {
 
@@ -169,7 +169,7 @@ void AdsManager::ResetAdTimer() {
 }
 
 bool AdsManager::CanShowAd() const {
-    return LevelManager::currentPlayerLevel >= AddOns::Prefs::ABTest_Ads_Introduction();
+    return ModeState::currentPlayerLevel >= AddOns::Prefs::ABTest_Ads_Introduction();
 }
 
 void AdsManager::BlockNetwork(AdSdkType network) {

@@ -12,9 +12,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "foundation/AdCallLocation.h"
 #include "monetization/AdsManagement/AdType.h"
 #include "monetization/AdsManagement/AdsSetting.h"
-#include "monetization/EventsTracking/AdCallLocation.h"
 
 namespace VantrelMonetization::EventsTracking {
 class EventsTracker;

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "monetization/EnumMembers.h"
+#include "foundation/EnumMembers.h"
 
 enum class AdsImpressionStatusType : int {
     Load = 0,

@@ -5,9 +5,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "foundation/AddOns/Prefs.h"
+#include "foundation/ModeState.h"
 #include "monetization/AdsManagement/FirebaseManager.h"
 #include "monetization/VT_Extensions.h"
-#include "race/Level/LevelManager.h"
 #include "sdk/firebase/Firebase.h"
 
 namespace VantrelMonetization::EventsTracking {
@@ -24,10 +24,10 @@ constexpr const char* kRewardedCostError = "no need to spend coins if user watch
 
 void EventsTracker::TrackTutorialStepStatus(TutorialStepType tutorialStepType, int, int) {
     EventDictionary p;
-    p.Set("level", LevelManager::currentPlayerLevel);
+    p.Set("level", ModeState::currentPlayerLevel);
     p.Set("currencyBalanceCash", UserCash());
     p.Set("playtime", _totalPlayTime);
-    p.Set("stageID", LevelManager::currentDisplayLevel);
+    p.Set("stageID", ModeState::currentDisplayLevel);
     p.Set("stepID", V::EnumIndex(tutorialStepType));
     p.Set("stepName", V::FirstLetterSmall(ToString(tutorialStepType)));
     TrackEvent("tutorialInProgress", p);

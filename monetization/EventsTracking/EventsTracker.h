@@ -8,8 +8,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "foundation/AdCallLocation.h"
 #include "monetization/AdsManagement/AdType.h"
-#include "monetization/EventsTracking/AdCallLocation.h"
 #include "monetization/EventsTracking/AdsImpressionStatusType.h"
 #include "monetization/EventsTracking/EventDictionary.h"
 #include "monetization/EventsTracking/EventsTrackerSDKType.h"

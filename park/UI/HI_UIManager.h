@@ -2,9 +2,10 @@
 // The park scene's HUD and wallet. The race reads only whether the park mode runs.
 
 #include "engine/core/Component.h"
+#include "foundation/ModeState.h"
 
 class HI_UIManager : public Behaviour {
 public:
     // The arcade-idle park is being played (cleared by the race controller at its start).
-    static bool isArcadeIdleGameplay;
+    static inline bool& isArcadeIdleGameplay = ModeState::isArcadeIdleGameplay;
 };

@@ -13,6 +13,7 @@
 #include "race/Level/LevelManager.h"
 #include "race/Player/AIManager.h"
 #include "race/Player/VehicleController.h"
+#include "race/SO/VehicleData.h"
 #include "race/UI/UIManager.h"
 
 using AddOns::Prefs;
@@ -213,7 +214,7 @@ void LevelGeneratorManager::GenerateLevelSoBasedAtOnce() {
     LevelManager::currentDisplayLevel = currentLevelIndex;
     const Level& level = levelsData[static_cast<size_t>(currentLevelIndex)]->level;
     availableVehicles = level.vehicles;
-    VehicleData& vehicles = GameManager::Vehicles();
+    VehicleData& vehicles = VehicleData::Live();
     for (VehicleType v : availableVehicles)
         if (!vehicles.IsVehicleUnlocked(v)) vehicles.UpgradeVehicle(v);
 

@@ -15,10 +15,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
+#include "foundation/VehicleType.h"
 #include "race/Level/EnvironmentType.h"
 #include "race/Level/LevelSets.h"
 #include "race/SO/VehicleProgressionStat.h"
-#include "race/SO/VehicleType.h"
 
 class LevelHelper;
 class LevelGeneratorHelper;

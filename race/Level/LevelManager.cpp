@@ -17,6 +17,7 @@
 #include "race/Player/AIManager.h"
 #include "race/Player/VehicleController.h"
 #include "race/UI/GameplayPanelHandler.h"
+#include "race/UI/RaceSceneView.h"
 #include "race/UI/UIManager.h"
 #include "sdk/adjust/Adjust.h"
 
@@ -25,16 +26,10 @@ using VantrelMonetization::EventsTracking::EventsTracker;
 using VantrelMonetization::EventsTracking::TutorialStepType;
 
 Ref<LevelManager> LevelManager::instance;
-int LevelManager::currentPlayerLevel = 0;
-int LevelManager::currentDisplayLevel = 0;
 Event<> LevelManager::onLevelComplete;
 
 namespace {
-StaticReset resetLevelManager([] {
-    LevelManager::currentPlayerLevel = 0;
-    LevelManager::currentDisplayLevel = 0;
-    LevelManager::onLevelComplete.Clear();
-});
+StaticReset resetLevelManager([] { LevelManager::onLevelComplete.Clear(); });
 
 GameplayPanelHandler* Hud() {
     UIManager* ui = UIManager::Instance.Get();
@@ -64,6 +59,7 @@ void LevelManager::Awake() {
     Application::SetTargetFrameRate(Screen::currentResolution().refreshRate);
     instance = this;
     currentLevelState = LevelState::ToBeStart;
+    RaceSceneView::Register();
 }
 
 void LevelManager::Start() {

@@ -12,7 +12,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "race/Level/LevelState.h"
+#include "foundation/LevelState.h"
+#include "foundation/ModeState.h"
 
 class LevelHelper;
 
@@ -20,9 +21,9 @@ class LevelManager : public Behaviour {
 public:
     static Ref<LevelManager> instance;
     // The player's race level number of the running race (the saved level).
-    static int currentPlayerLevel;
+    static inline int& currentPlayerLevel = ModeState::currentPlayerLevel;
     // The index of the level data being played.
-    static int currentDisplayLevel;
+    static inline int& currentDisplayLevel = ModeState::currentDisplayLevel;
     static Event<> onLevelComplete;
 
     // The progress bar runs from -220 to 220 on the HUD.

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "race/SO/VehicleType.h"
+#include "foundation/VehicleType.h"
 
 class VehicleController;
 

@@ -16,6 +16,7 @@
 #include "race/Player/AIManager.h"
 #include "race/Player/VehicleAnimationController.h"
 #include "race/Player/VehicleController.h"
+#include "race/SO/VehicleData.h"
 #include "race/UI/UIManager.h"
 
 namespace {
@@ -134,7 +135,7 @@ void VehicleController::UpdateVehicle(VehicleType type) {
 }
 
 void VehicleController::InitializeVehicleStat() {
-    const VehicleData& vehicles = GameManager::Vehicles();
+    const VehicleData& vehicles = VehicleData::Live();
     if (isPlayer) {
         if (SoundManager::Instance) SoundManager::Instance->ShiftingToVehicle(currentVehicleType);
         HapticsManager::PlayHaptics(HapticsType::Short, 35);
@@ -226,7 +227,7 @@ void VehicleController::RecommendBestVehicle() {
         }
         return;
     }
-    const VehicleData& vehicles = GameManager::Vehicles();
+    const VehicleData& vehicles = VehicleData::Live();
     float best = 0.0f;
     for (VehicleType v : availableVehicles) {
         float s = vehicles.GetCurrentVehicleStatsForAI(v).SpeedOn(section);
@@ -277,7 +278,7 @@ VehicleType VehicleController::GetHighSpeedVehicle(ObstacleType section) const {
     const std::vector<VehicleType>& offered =
         LevelGeneratorManager::instance ? LevelGeneratorManager::instance->availableVehicles : availableVehicles;
     if (offered.empty()) return currentVehicleType;
-    const VehicleData& vehicles = GameManager::Vehicles();
+    const VehicleData& vehicles = VehicleData::Live();
     VehicleType result = offered.front();
     float best = 0.0f;
     for (VehicleType v : offered) {

@@ -13,7 +13,9 @@
 #include "race/Player/AIManager.h"
 #include "race/Player/VehicleAnimationController.h"
 #include "race/SO/Vehicle.h"
+#include "race/SO/VehicleData.h"
 #include "race/UI/GameplayPanelHandler.h"
+#include "race/UI/RaceSceneView.h"
 #include "race/UI/UIManager.h"
 
 Ref<VehicleController> VehicleController::PlayerController;
@@ -39,6 +41,7 @@ VehicleController::VehicleController() {
 void VehicleController::Awake() {
     _aiIndex = transform()->GetSiblingIndex();
     if (isPlayer) PlayerController = this;
+    RaceSceneView::Register();
     uIManager = UIManager::Instance;
     levelManager = LevelManager::instance;
     _sphereCastPoints.clear();
@@ -124,10 +127,6 @@ void VehicleController::FallbackResetPlayer() {
     UpdateVehicle(VehicleType::Human);
     if (_currentSpeed == 0.0f && currentVehicleType == VehicleType::Human)
         _currentSpeed = isPlayer ? GetSpeed(VehicleType::Human, ObstacleType::Road) : TableSpeed(ObstacleType::Road);
-}
-
-void VehicleController::InitialRunningAI() {
-    if (!isInitialized) UpdateVehicle(VehicleType::Human);
 }
 
 // [speeds and sensing helpers]

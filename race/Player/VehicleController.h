@@ -20,13 +20,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
+#include "foundation/VehicleType.h"
 #include "race/Player/AiDifficultyType.h"
 #include "race/Player/AiType.h"
 #include "race/SO/EventObstacleDetection.h"
 #include "race/SO/ObstacleData.h"
 #include "race/SO/SphereCastPoint.h"
 #include "race/SO/VehicleStats.h"
-#include "race/SO/VehicleType.h"
 #include "race/UI/SelectionButton.h"
 
 class Animator;
@@ -158,7 +158,6 @@ public:
     float GetSpeed(VehicleType vehicle, ObstacleType section) const;
     // Whether the front or ground layers lie within distance straight below origin.
     bool CheckIsGrounded(float distance, Transform* origin);
-    void InitialRunningAI();
 
     // [shape change and choice]
     void UpdateVehicle(VehicleType type);

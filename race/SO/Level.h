@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/VehicleType.h"
 #include "race/SO/ObstacleType.h"
 #include "race/SO/VehicleProgressionStat.h"
-#include "race/SO/VehicleType.h"
 
 struct Level {
     int levelNo = 0;

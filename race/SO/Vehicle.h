@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "foundation/VehicleType.h"
 #include "race/SO/VehicleStats.h"
-#include "race/SO/VehicleType.h"
 
 struct Vehicle {
     static constexpr int kMaxUpgradeLevel = 11;

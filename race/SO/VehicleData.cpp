@@ -2,11 +2,21 @@
 
 #include <array>
 
+#include "foundation/GameManager.h"
+
 namespace {
 // The shapes every player has from the first start on.
 constexpr std::array<VehicleType, 5> kStarterVehicles = {VehicleType::Human, VehicleType::Car, VehicleType::Boat,
                                                          VehicleType::HoverBoard, VehicleType::Sleigh};
 }  // namespace
+
+VehicleData& VehicleData::Live() {
+    static VehicleData empty;
+    if (GameManager* gm = GameManager::Instance.Get())
+        if (auto* live = dynamic_cast<VehicleData*>(gm->vehicleData.get())) return *live;
+    empty.vehicles.clear();
+    return empty;
+}
 
 Vehicle* VehicleData::Find(VehicleType type) {
     int i = static_cast<int>(type);

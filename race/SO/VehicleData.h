@@ -7,18 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "foundation/IVehicleAsset.h"
 #include "race/SO/Vehicle.h"
 
 class AssetNode;
 
-class VehicleData {
+class VehicleData : public IVehicleAsset {
 public:
+    // The vehicle asset of the live game manager, or an empty one (every lookup then reads
+    // a locked vehicle) when there is none.
+    static VehicleData& Live();
+
     bool unlockAllVehicles = false;
     std::vector<Vehicle> vehicles;
 
     // Reads every vehicle's saved level; the human, car, boat, hover board and sleigh
     // start unlocked: a saved level of 0 or less becomes 1 (and is saved).
-    void ReadVehicleStat();
+    void ReadVehicleStat() override;
     // One level up, capped at 11, and saved; from 0 this unlocks the vehicle.
     void UpgradeVehicle(VehicleType type);
     // The in-memory level only.

@@ -3,7 +3,7 @@
 // it, in percent (100 or more unlocks it). Shared by reference between level records.
 
 #include "engine/math/Vector2.h"
-#include "race/SO/VehicleType.h"
+#include "foundation/VehicleType.h"
 
 struct VehicleProgressionStat {
     VehicleType vehicleType = VehicleType::Human;

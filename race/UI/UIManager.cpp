@@ -1,25 +1,15 @@
 #include "race/UI/UIManager.h"
 
-#include "engine/core/StaticReset.h"
 #include "engine/core/StringFormat.h"
 #include "engine/random/Random.h"
 #include "foundation/AddOns/Prefs.h"
+#include "race/UI/RaceSceneView.h"
 
 Ref<UIManager> UIManager::Instance;
-bool UIManager::SoundAllowed = true;
-bool UIManager::HapticsAllowed = true;
-bool UIManager::DisplayingSplashScreen = false;
-
-namespace {
-StaticReset resetUIManager([] {
-    UIManager::SoundAllowed = true;
-    UIManager::HapticsAllowed = true;
-    UIManager::DisplayingSplashScreen = false;
-});
-}  // namespace
 
 void UIManager::Awake() {
     Instance = this;
+    RaceSceneView::Register();
 }
 
 std::string UIManager::RandomPlayerName() {

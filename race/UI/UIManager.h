@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
+#include "foundation/ModeState.h"
 
 class GameplayPanelHandler;
 
@@ -17,11 +18,11 @@ class UIManager : public Behaviour {
 public:
     static Ref<UIManager> Instance;
     // Sound effects on (the sound toggle).
-    static bool SoundAllowed;
+    static inline bool& SoundAllowed = ModeState::soundAllowed;
     // Vibration on (the haptics toggle).
-    static bool HapticsAllowed;
+    static inline bool& HapticsAllowed = ModeState::hapticsAllowed;
     // The race splash shows; effects stay silent meanwhile.
-    static bool DisplayingSplashScreen;
+    static inline bool& DisplayingSplashScreen = ModeState::displayingSplashScreen;
 
     // A uniformly random entry of the name table (the computer racers' name plates).
     static std::string RandomPlayerName();

@@ -9,6 +9,7 @@
 #include "foundation/AddOns/Prefs.h"
 #include "foundation/GameManager.h"
 #include "park/UI/HI_UIManager.h"
+#include "race/SO/VehicleData.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -34,25 +35,25 @@ TEST_F(GameManagerTest, ReadsTheSavedVehicleLevelsAtCreationAndTheLatestIsTheIns
     EXPECT_EQ(GameManager::Instance.Get(), a);
     EXPECT_EQ(first->Find(VehicleType::Drill)->currentUpgradeLevel, 4);
     EXPECT_EQ(PlayerPrefs::GetInt("Car", 0), 1);  // a starter, unlocked on the first start
-    EXPECT_EQ(&GameManager::Vehicles(), first.get());
+    EXPECT_EQ(&VehicleData::Live(), first.get());
 
     auto second = VehicleAssets::Load();
     GameManager* b = Create(second);
     EXPECT_EQ(GameManager::Instance.Get(), b);
-    EXPECT_EQ(&GameManager::Vehicles(), second.get());
+    EXPECT_EQ(&VehicleData::Live(), second.get());
 
     // Without a live manager every vehicle reads as locked.
     Object::Destroy(b->gameObject());
     Object::Destroy(a->gameObject());
     StepFrames(1);
-    EXPECT_FALSE(GameManager::Vehicles().IsVehicleUnlocked(VehicleType::Car));
-    EXPECT_FALSE(GameManager::Vehicles().GetCurrentVehicleStats(VehicleType::Car).hasSpeedTable());
+    EXPECT_FALSE(VehicleData::Live().IsVehicleUnlocked(VehicleType::Car));
+    EXPECT_FALSE(VehicleData::Live().GetCurrentVehicleStats(VehicleType::Car).hasSpeedTable());
 }
 
 TEST_F(GameManagerTest, AManagerWithoutVehicleDataSaysSo) {
     Create(nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "GameManager has no vehicle data"));
-    EXPECT_FALSE(GameManager::Vehicles().IsVehicleUnlocked(VehicleType::Human));
+    EXPECT_FALSE(VehicleData::Live().IsVehicleUnlocked(VehicleType::Human));
 }
 
 TEST_F(GameManagerTest, AdsAreBlockedOnTheFirstLevelsOfTheRaceOnly) {

@@ -164,7 +164,7 @@ TEST_F(AudioAds, ARaceSceneBuiltAgainIsTakenAtTheNextRaceStart) {
     Object::Destroy(level->gameObject());
     Object::Destroy(ui->gameObject());
     StepFrames(1);
-    EXPECT_FALSE(audio().levelManager) << "the gone level flow is not held on to";
+    EXPECT_FALSE(RaceView().CanPlayAudioAd()) << "the gone level flow is not held on to";
     StepSeconds(10.0f);  // the ad ends while no race scene is there
     EXPECT_FALSE(AudioAdsTesting::playing());
     EXPECT_FLOAT_EQ(Gain("SoundFx"), 1.0f);
@@ -175,7 +175,6 @@ TEST_F(AudioAds, ARaceSceneBuiltAgainIsTakenAtTheNextRaceStart) {
         level = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
     }
     StartRace();
-    EXPECT_TRUE(audio().levelManager.Get() == level);
     StepSeconds(4.1f);
     EXPECT_EQ(AudioAdsTesting::requests(), 2) << "the new race's gap runs and its re-check asks again";
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "race/Level/Decor.h"
 #include "race/Level/LevelGeneratorHelper.h"
+#include "race/SO/VehicleData.h"
 #include "race/UI/UIManager.h"
 #include "tests/race/Level/LevelFixture.h"
 
@@ -92,7 +93,7 @@ TEST_F(LevelBuild, OfferedVehiclesAreUnlockedAndTheIndexSaved) {
     Prefs::SetUserLev(6);
     BuildLevel({VehicleType::Helicopter, VehicleType::Human, VehicleType::Drill},
                {ObstacleType::Road, ObstacleType::FinishPoint});
-    VehicleData& data = *gameManager->vehicleData;
+    VehicleData& data = VehicleData::Live();
     EXPECT_EQ(generator->availableVehicles,
               (std::vector<VehicleType>{VehicleType::Helicopter, VehicleType::Human, VehicleType::Drill}));
     EXPECT_TRUE(data.IsVehicleUnlocked(VehicleType::Helicopter));

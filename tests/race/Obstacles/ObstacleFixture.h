@@ -31,8 +31,8 @@ protected:
         o.sections = {ObstacleType::Road, section, ObstacleType::Road, ObstacleType::FinishPoint};
         scene = RaceSandbox::Build(o);
         for (int v = 0; v < kVehicleTypeCount; ++v)
-            if (!scene.gameManager->vehicleData->IsVehicleUnlocked(static_cast<VehicleType>(v)))
-                scene.gameManager->vehicleData->UpgradeVehicle(static_cast<VehicleType>(v));
+            if (!VehicleData::Live().IsVehicleUnlocked(static_cast<VehicleType>(v)))
+                VehicleData::Live().UpgradeVehicle(static_cast<VehicleType>(v));
         StepFrames(1);
         std::vector<VehicleController*> all = scene.all();
         for (size_t i = 0; i < all.size(); ++i) {

@@ -90,7 +90,7 @@ TEST_F(ComputerRacers, AnEmptyOfferedListKeepsTheShape) {
 
 TEST_F(ComputerRacers, ALockedOfferedVehicleCountsAsUnableToPass) {
     VehicleController* r = Racer(false, {V::Human, V::Car, V::Boat});
-    scene.gameManager->vehicleData->Find(V::Car)->currentUpgradeLevel = 0;
+    VehicleData::Live().Find(V::Car)->currentUpgradeLevel = 0;
     Settle(r, V::Human, O::SlopeRoad);
     EXPECT_EQ(r->GetHighSpeedVehicle(O::Road), V::Human);
 }

@@ -19,6 +19,7 @@
 #include "race/Player/VehicleController.h"
 #include "race/SO/EventObstacleDetection.h"
 #include "race/SO/ObstacleDetection.h"
+#include "race/SO/VehicleData.h"
 #include "race/UI/GameplayPanelHandler.h"
 #include "race/UI/UIManager.h"
 #include "tests/support/SceneFixture.h"
@@ -91,8 +92,8 @@ protected:
         scene = RaceSandbox::Build(o);
         // Every shape a test takes is unlocked, as the level build does for offered ones.
         for (int v = 0; v < kVehicleTypeCount; ++v)
-            if (!scene.gameManager->vehicleData->IsVehicleUnlocked(static_cast<VehicleType>(v)))
-                scene.gameManager->vehicleData->UpgradeVehicle(static_cast<VehicleType>(v));
+            if (!VehicleData::Live().IsVehicleUnlocked(static_cast<VehicleType>(v)))
+                VehicleData::Live().UpgradeVehicle(static_cast<VehicleType>(v));
         StepFrames(1);
         VehicleController* keep = player ? scene.racers.player : scene.racers.computers[0];
         for (VehicleController* r : scene.all())
@@ -102,7 +103,7 @@ protected:
 
     // Gives a vehicle of the asset its own copy of the speed table with one row changed.
     void SetTableSpeed(VehicleType v, ObstacleType kind, float s) {
-        VehicleStats& stats = scene.gameManager->vehicleData->Find(v)->vehicleStats.front();
+        VehicleStats& stats = VehicleData::Live().Find(v)->vehicleStats.front();
         auto copy = std::make_shared<std::vector<ObstacleBasedSpeed>>(*stats.obstacleBasedSpeeds);
         (*copy)[static_cast<size_t>(kind)].speed = s;
         stats.obstacleBasedSpeeds = copy;

@@ -13,7 +13,7 @@ using RC = RigidbodyConstraints;
 class ShapeChange : public RacerFixture {
 protected:
     float AssetSpeed(VehicleType v, ObstacleType kind) {
-        return scene.gameManager->vehicleData->Find(v)->vehicleStats.front().SpeedOn(kind);
+        return VehicleData::Live().Find(v)->vehicleStats.front().SpeedOn(kind);
     }
     GameObject* Art(VehicleController* r, VehicleType v) { return r->vehicleArts[static_cast<size_t>(v)].Get(); }
     Transform* ArtCollider(VehicleController* r, VehicleType v) {
@@ -75,7 +75,7 @@ TEST_F(ShapeChange, TheNewShapeBringsItsStatsArtColliderAndBody) {
         EXPECT_EQ(ArtCollider(r, from)->localScale(), Vector3::zero());
         EXPECT_TRUE(Art(r, c.to)->activeSelf());
         EXPECT_EQ(ArtCollider(r, c.to)->localScale(), Vector3::one());
-        EXPECT_EQ(r->currentVehicleStats.mass, scene.gameManager->vehicleData->Find(c.to)->vehicleStats.front().mass);
+        EXPECT_EQ(r->currentVehicleStats.mass, VehicleData::Live().Find(c.to)->vehicleStats.front().mass);
         EXPECT_FLOAT_EQ(r->rigidbody->mass(), static_cast<float>(r->currentVehicleStats.mass));
         EXPECT_EQ(r->rigidbody->constraints(), c.constraints);
         EXPECT_EQ(r->rigidbody->useGravity(), c.gravity);

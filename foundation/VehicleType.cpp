@@ -1,4 +1,4 @@
-#include "race/SO/VehicleType.h"
+#include "foundation/VehicleType.h"
 
 #include <string>
 

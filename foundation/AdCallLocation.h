@@ -47,7 +47,7 @@ inline std::string ToString(AdCallLocation v) {
 
 }  // namespace VantrelMonetization::EventsTracking
 
-#include "monetization/EnumMembers.h"
+#include "foundation/EnumMembers.h"
 
 template <>
 struct EnumMembers<VantrelMonetization::EventsTracking::AdCallLocation> {

@@ -1,3 +1,0 @@
-#pragma once
-// Marker class kept from the editor tooling; it has no behaviour.
-class EditorScript {};
