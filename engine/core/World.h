@@ -146,6 +146,7 @@ private:
     void StepRoutine(RoutineTask& task);
     void SweepRoutines();
     void ResumeRoutinesWaitingFor(WaitRequest::Kind kind);
+    bool OwnerMayResume(const RoutineTask& task) const;
     bool CanReceive(const Behaviour* b) const;
 
     std::vector<Slot> _slots;
