@@ -82,7 +82,8 @@ public:
     void ScheduleDestroy(Object* obj, float delay);
     // Runs the deferred destroys (and timed ones that are due), until none are left.
     void ProcessDestroys();
-    // Destroys every object (the persistent ones too when all is set), now.
+    // Destroys every object of the scene (the persistent ones too when asked), now, and
+    // whatever their OnDisable and OnDestroy create while they go.
     void DestroyScene(bool includePersistent);
 
     // [SECTION] routines
@@ -140,7 +141,8 @@ private:
     void DeactivateComponent(Component* c);
     void PropagateActive(GameObject* go, bool parentActive);
     void CollectPostOrder(GameObject* go, std::vector<GameObject*>& out);
-    void DestroyNow(GameObject* go);
+    // Without callbacks only for what a teardown could not end otherwise.
+    void DestroyNow(GameObject* go, bool callbacks = true);
     void DestroyComponentNow(Component* c);
     void FreeGameObject(GameObject* go);
     void StepRoutine(RoutineTask& task);
@@ -163,4 +165,9 @@ private:
     uint64_t _nextInvokeSeq = 1;
     uint64_t _creationSeq = 1;
     int _buildDepth = 0;
+    // While the last pass a scene teardown allows runs, the components whose OnDisable or
+    // OnDestroy still create objects, for the error that names them.
+    bool _watchTeardownMakers = false;
+    const Component* _dyingComponent = nullptr;
+    std::vector<std::string> _teardownMakers;
 };
