@@ -90,6 +90,17 @@ bool World::OwnerMayResume(const RoutineTask& task) const {
     return owner && !owner->_destroyRequested && !owner->gameObject()->_destroyRequested;
 }
 
+void World::DestroyRoutines() {
+    // Destroying a frame runs its locals' destructors, which may start routines of their
+    // own; those go too. A routine that is running (a shutdown from inside one) ends
+    // when it next waits and goes in the sweep after that.
+    for (int pass = 0; pass < 4 && !_routines.empty(); ++pass) {
+        for (auto& t : _routines)
+            t->stopped = true;
+        SweepRoutines();
+    }
+}
+
 void World::StopRoutine(uint64_t id) {
     for (auto& t : _routines)
         if (t->id == id) t->stopped = true;

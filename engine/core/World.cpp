@@ -480,9 +480,7 @@ void World::DestroyScene(bool includePersistent) {
 
 void World::Reset() {
     DestroyScene(true);
-    for (auto& task : _routines)
-        task->stopped = true;
-    SweepRoutines();
+    DestroyRoutines();
     _routines.clear();
     _invokes.clear();
     _timedDestroys.clear();
@@ -491,6 +489,10 @@ void World::Reset() {
     _behaviours.clear();
     _buildDepth = 0;
     activeScene = 0;
+}
+
+World::~World() {
+    DestroyRoutines();
 }
 
 BuildScope::BuildScope() {

@@ -95,6 +95,9 @@ public:
     void ResumeRoutines();       // timed, frame and predicate waits
     void ResumeFixedRoutines();  // WaitForFixedUpdate
     void ResumeEndOfFrameRoutines();
+    // Stops every routine and destroys its frame (with the locals it holds) without
+    // resuming it: at shutdown, when nothing will run again.
+    void DestroyRoutines();
     int runningRoutineCount() const;
 
     void ScheduleInvoke(Behaviour* owner, std::string name, float delay, float period);
@@ -106,6 +109,12 @@ public:
 
     // Clears everything (objects, schedulers, registry) for a fresh start.
     void Reset();
+
+    World() = default;
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    // A program may end without a shutdown: the routines still waiting go with the world.
+    ~World();
 
 private:
     struct Slot {
