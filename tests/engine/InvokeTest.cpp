@@ -38,6 +38,35 @@ TEST_F(DelayedCalls, RunAfterTheirDelayOnScaledTime) {
     EXPECT_FALSE(c->IsInvoking("Ping"));
 }
 
+TEST_F(DelayedCalls, FollowTheTimeScale) {
+    struct Case {
+        float scale;
+        int framesBefore;  // 0.02 s frames in which a 0.1 s delay has not run out
+    };
+    for (Case c : {Case{1.0f, 4}, Case{0.5f, 9}, Case{2.0f, 2}}) {
+        SCOPED_TRACE(c.scale);
+        ResetEngine();
+        Time::SetTimeScale(c.scale);
+        Caller* caller = MakeCaller();
+        caller->Invoke("Ping", 0.1f);
+        for (int i = 0; i < c.framesBefore; ++i) {
+            Engine::StepFrame(kFrame);
+            ASSERT_EQ(caller->pings, 0) << "frame " << i;
+        }
+        Engine::StepFrame(kFrame);
+        EXPECT_EQ(caller->pings, 1);
+    }
+    ResetEngine();
+    Caller* held = MakeCaller();
+    held->InvokeRepeating("Ping", 0.0f, 0.02f);
+    Time::SetTimeScale(0.0f);
+    StepFrames(50);
+    EXPECT_EQ(held->pings, 1) << "a time scale of 0 holds them (the first is due at once)";
+    Time::SetTimeScale(1.0f);
+    StepFrames(3);
+    EXPECT_EQ(held->pings, 4);
+}
+
 TEST_F(DelayedCalls, ADelayOfZeroMeansTheNextFrame) {
     Caller* c = MakeCaller();
     StepFrames(1);

@@ -11,6 +11,7 @@ public:
     static int awakes;
     static int destroys;
     static int starts;
+    static int enables;
 
 protected:
     void Awake() override {
@@ -22,6 +23,7 @@ protected:
         Instance = this;
         DontDestroyOnLoad(gameObject());
     }
+    void OnEnable() override { ++enables; }
     void Start() override { ++starts; }
     void OnDestroy() override { ++destroys; }
 };
@@ -29,7 +31,8 @@ Ref<Keeper> Keeper::Instance;
 int Keeper::awakes = 0;
 int Keeper::destroys = 0;
 int Keeper::starts = 0;
-StaticReset resetKeeper([] { Keeper::awakes = Keeper::destroys = Keeper::starts = 0; });
+int Keeper::enables = 0;
+StaticReset resetKeeper([] { Keeper::awakes = Keeper::destroys = Keeper::starts = Keeper::enables = 0; });
 
 // Leaves a successor behind when it goes, for a number of generations (-1: for ever).
 class Spawner : public Behaviour {
@@ -95,6 +98,7 @@ TEST_F(Scenes, PersistentObjectsSurviveAndLaterCopiesDestroyThemselves) {
     EXPECT_EQ(Keeper::Instance, first);
     EXPECT_EQ(Keeper::awakes, 2);
     EXPECT_EQ(Keeper::destroys, 1) << "the copy got its OnDestroy";
+    EXPECT_EQ(Keeper::enables, 1) << "the copy was never enabled";
     EXPECT_EQ(Keeper::starts, 1) << "the copy never started";
     EXPECT_EQ(FindObjectsOfType<Keeper>().size(), 1u);
 }
