@@ -118,7 +118,7 @@ Scene Build(const Options& options) {
         RaceParts::BuildKeptServices();
 
         s.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
-        s.gameManager->vehicleData = VehicleAssets::Load();
+        s.gameManager->vehicleData = VehicleAssets::Load(options.contentDir);
 
         GameObject* level = GameObject::Create("LevelManager");
         s.levelManager = level->AddComponent<LevelManager>();
