@@ -220,6 +220,40 @@ TEST_F(LevelBuild, EnvironmentMaterialsReplaceOnlyTheEnvironmentSlots) {
     }
 }
 
+// The fog follows the level's environment also when no section has a renderer to switch.
+TEST_F(LevelBuild, TheFogTakesTheEnvironmentsColourWhateverTheSections) {
+    MaterialRef snow = Material::Create("Snow", Color{1, 1, 1});
+    MaterialRef wood = Material::Create("Wood", Color{1, 0, 0});
+    MaterialRef fog = Material::Create("Fog", Color{0, 0, 0});
+    struct Case {
+        int userLevel;
+        std::vector<std::vector<MaterialRef>> renderers;  // of the road section
+        Color LevelGeneratorManager::*fogColor;
+    };
+    const Case cases[] = {{7, {}, &LevelGeneratorManager::snowFogColor},
+                          {12, {{wood}}, &LevelGeneratorManager::desertFogColor},
+                          {1, {{wood}, {}}, &LevelGeneratorManager::greenFogColor},
+                          {8, {{snow}}, &LevelGeneratorManager::snowFogColor}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.userLevel);
+        Fresh();
+        fog->color = Color{0, 0, 0};
+        Prefs::SetUserLev(c.userLevel);
+        Prefs::SetCurrentLevelIndexPlaying(1);
+        BuildMini(
+            [&](LevelGeneratorManager& g) {
+                g.levelsData = MakeSet(2);
+                g.snowMaterial = snow;
+                g.fogMeshRendererMaterial = fog;
+                g.prefabList = {Section("Road", 2.0f, 10.0f, std::nullopt, c.renderers),
+                                Section("FinishPoint", 0.0f, 10.0f, 5.0f)};
+            },
+            true, false);
+        ASSERT_EQ(generator->builtSections(), 3);
+        EXPECT_EQ(fog->color, generator->*c.fogColor);
+    }
+}
+
 TEST_F(LevelBuild, TheShippedSectionsVergesWearTheLevelsEnvironment) {
     struct Case {
         int savedLevel;
