@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/SoundEffects/TrainSoundHandler.h"
 #include "race/Level/Decor.h"
 #include "race/Level/LevelGeneratorHelper.h"
 #include "race/UI/UIManager.h"
@@ -285,6 +286,27 @@ TEST_F(LevelBuild, TheShippedSectionsVergesWearTheLevelsEnvironment) {
         Transform* camera = Camera::main()->transform();
         EXPECT_NEAR(fog->transform()->position().z - camera->position().z, fog->GetComponent<FogFollow>()->zOffset,
                     1e-3f);
+    }
+}
+
+// Level 5 of the first faster-progression set holds two trains; the sound switch mutes and
+// unmutes both, not only the one built last.
+TEST_F(LevelBuild, BothTrainsOfAShippedLevelFollowTheSoundSwitch) {
+    UIManager::SoundAllowed = true;
+    Prefs::SetABTest_Faster_Unlock_Progression(1);
+    Prefs::SetCurrentLevelIndexPlaying(5);
+    BuildRace();
+    ASSERT_EQ(generator->currentLevelIndex, 5);
+    StepFrames(1);
+    std::vector<TrainSoundHandler*> trains = FindObjectsOfType<TrainSoundHandler>(true);
+    ASSERT_EQ(trains.size(), 2u);
+    for (bool on : {false, true, false}) {
+        SCOPED_TRACE(on);
+        TrainSoundHandler::SetEnableSoundOfAll(on);
+        for (TrainSoundHandler* train : trains) {
+            ASSERT_GT(train->_audSourceVol, 0.0f);
+            EXPECT_EQ(train->_audioSource->volume, on ? train->_audSourceVol : 0.0f);
+        }
     }
 }
 
