@@ -174,7 +174,6 @@ void LevelGeneratorManager::DressSection(LevelGeneratorHelper& helper) {
             }
         if (!any) continue;
         r->SetSharedMaterials(std::move(slots));
-        if (fogMeshRendererMaterial) fogMeshRendererMaterial->color = EnvironmentFogColor();
     }
 }
 
@@ -219,6 +218,8 @@ void LevelGeneratorManager::GenerateLevelSoBasedAtOnce() {
         if (!vehicles.IsVehicleUnlocked(v)) vehicles.UpgradeVehicle(v);
 
     selectedEnvironment = GetValueCategory(currentDisplayLevel);
+    // The fog is the environment's, whatever the sections' renderers hold.
+    if (fogMeshRendererMaterial) fogMeshRendererMaterial->color = EnvironmentFogColor();
     for (size_t i = 0; i < level.platforms.size(); ++i) {
         ObstacleType kind = level.platforms[i];
         Prefab prefab = FindTemplate(kind);

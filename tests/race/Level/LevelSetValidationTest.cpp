@@ -1,11 +1,13 @@
 // The shipped level sets and progression tables pass the validation pass (every section
 // of every level passable by an offered vehicle, sets well formed), every section they
-// use has a template, and the pass itself catches each kind of authoring fault.
+// hold builds into a whole track, and the pass itself catches each kind of authoring fault.
 
 #include <set>
 
 #include "race/Level/LevelValidation.h"
 #include "tests/race/Level/LevelFixture.h"
+
+using AddOns::Prefs;
 
 namespace {
 
@@ -55,13 +57,28 @@ TEST_F(LevelSetValidation, TheDefaultProgressionTableMatchesTheDefaultSet) {
     EXPECT_EQ(tables.secondProgressionVariant.size(), tables.defaultProgression.size());
 }
 
-TEST_F(LevelSetValidation, EverySectionOfTheShippedSetsHasATemplate) {
-    RaceLayers::Configure();
-    RaceScene::RegisterSectionTemplates();
-    for (const std::string& file : SetFiles())
-        for (const auto& data : LevelSets::LoadFile(Path(file.c_str())))
-            for (ObstacleType kind : data->level.platforms)
-                EXPECT_TRUE(PrefabRegistry::Has(std::string(ToString(kind)))) << file << ": " << ToString(kind);
+// Every level of the shipped sets, built by the generator on the shipped templates, is a
+// whole track: each section placed, a start point for the racers in its first section and
+// a finish point ahead of it in its last, so the validation's rules and the templates agree.
+TEST_F(LevelSetValidation, EveryShippedLevelBuildsATrackFromItsStartToItsFinish) {
+    for (const std::string& file : SetFiles()) {
+        LevelSet set = LevelSets::LoadFile(Path(file.c_str()));
+        ASSERT_FALSE(set.empty()) << file;
+        for (size_t index = 0; index < set.size(); ++index) {
+            SCOPED_TRACE(file + " level " + std::to_string(index));
+            Fresh();
+            Prefs::SetCurrentLevelIndexPlaying(static_cast<int>(index));
+            Prefs::SetPreviousLevelIndexCompleted(-1);
+            BuildMiniWith(set);
+            ASSERT_EQ(generator->currentLevelIndex, static_cast<int>(index));
+            EXPECT_EQ(generator->builtSections(), static_cast<int>(set[index]->level.platforms.size()));
+            EXPECT_EQ(log.Count(LogType::Error), 0);
+            const LevelHelper& track = *generator->levelHelper;
+            ASSERT_TRUE(track.startPoint) << "the first section has no Player_Start_Position";
+            ASSERT_TRUE(track.finishPoint) << "the last section has no Final_Point";
+            EXPECT_GT(track.finishPoint->position().z, track.startPoint->position().z + 10.0f);
+        }
+    }
 }
 
 TEST_F(LevelSetValidation, ThePassNamesEachAuthoringFault) {
