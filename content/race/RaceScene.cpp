@@ -93,10 +93,12 @@ void LoadLevelSets(LevelGeneratorManager& g, const std::string& dir) {
     g.fasterProgressionLevelDatas1 = LevelSets::LoadFile(dir + "/" + LevelSets::kFasterSets[0]);
     g.fasterProgressionLevelDatas2 = LevelSets::LoadFile(dir + "/" + LevelSets::kFasterSets[1]);
     g.fasterProgressionLevelDatas3 = LevelSets::LoadFile(dir + "/" + LevelSets::kFasterSets[2]);
-    LevelSets::ProgressionTables t = LevelSets::LoadProgressionFile(dir + "/" + LevelSets::kProgressionTables);
-    g.defaultProgression = std::move(t.defaultProgression);
-    g.firstProgressionVariant = std::move(t.firstProgressionVariant);
-    g.secondProgressionVariant = std::move(t.secondProgressionVariant);
+    const auto tables = LevelSets::LoadProgressionFile(dir + "/" + LevelSets::kProgressionTables);
+    g.levelsDataProgression = LevelSets::TablesOf(tables, LevelSets::kDefaultSet);
+    g.smallerLevelDatasProgression = LevelSets::TablesOf(tables, LevelSets::kShortSet);
+    g.fasterProgressionLevelDatas1Progression = LevelSets::TablesOf(tables, LevelSets::kFasterSets[0]);
+    g.fasterProgressionLevelDatas2Progression = LevelSets::TablesOf(tables, LevelSets::kFasterSets[1]);
+    g.fasterProgressionLevelDatas3Progression = LevelSets::TablesOf(tables, LevelSets::kFasterSets[2]);
 }
 }  // namespace
 

@@ -38,8 +38,9 @@ void LevelGeneratorManager::Awake() {
 
 void LevelGeneratorManager::ChooseLevelSet() {
     const LevelSet* chosen = &levelsData;
+    const LevelSets::ProgressionTables* tables = &levelsDataProgression;
     const char* name = "default";
-    auto pick = [&](const LevelSet& set, const char* setName) {
+    auto pick = [&](const LevelSet& set, const LevelSets::ProgressionTables& setTables, const char* setName) {
         // An A/B set that ships empty would leave the player without a track.
         if (set.empty()) {
             AddOns::Debugger::LogWarning(
@@ -47,21 +48,28 @@ void LevelGeneratorManager::ChooseLevelSet() {
             return;
         }
         chosen = &set;
+        tables = &setTables;
         name = setName;
     };
-    if (Prefs::ABTest_Short_Levels()) pick(smallerLevelDatas, "short");
+    if (Prefs::ABTest_Short_Levels()) pick(smallerLevelDatas, smallerLevelDatasProgression, "short");
     switch (Prefs::ABTest_Faster_Unlock_Progression()) {
         case 1:
-            pick(fasterProgressionLevelDatas1, "first faster-progression");
+            pick(fasterProgressionLevelDatas1, fasterProgressionLevelDatas1Progression, "first faster-progression");
             break;
         case 2:
-            pick(fasterProgressionLevelDatas2, "second faster-progression");
+            pick(fasterProgressionLevelDatas2, fasterProgressionLevelDatas2Progression, "second faster-progression");
             break;
         case 3:
-            pick(fasterProgressionLevelDatas3, "third faster-progression");
+            pick(fasterProgressionLevelDatas3, fasterProgressionLevelDatas3Progression, "third faster-progression");
             break;
         default:
             break;
+    }
+    // The progression panels step as the set's levels do: its own tables come with it.
+    if (!tables->empty()) {
+        defaultProgression = tables->defaultProgression;
+        firstProgressionVariant = tables->firstProgressionVariant;
+        secondProgressionVariant = tables->secondProgressionVariant;
     }
     if (chosen != &levelsData) levelsData = *chosen;
 }

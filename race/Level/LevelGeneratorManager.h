@@ -67,10 +67,18 @@ public:
     int switchEnv = 5;
     Ref<Transform> finishPointFinalAngle;
     Ref<Text> testingDisplayLevelText;
-    // Vehicle-progression tables by Prefs.ABTest_Vehicle_Order, indexed by level index - 1.
+    // Vehicle-progression tables by Prefs.ABTest_Vehicle_Order, indexed by level index - 1:
+    // those of the set in use.
     std::vector<VehicleProgressionStat> defaultProgression;
     std::vector<VehicleProgressionStat> firstProgressionVariant;
     std::vector<VehicleProgressionStat> secondProgressionVariant;
+    // Each set's own tables, stepping as its levels step; the chosen set's become the tables
+    // above (a set without tables of its own keeps them as they are).
+    LevelSets::ProgressionTables levelsDataProgression;
+    LevelSets::ProgressionTables smallerLevelDatasProgression;
+    LevelSets::ProgressionTables fasterProgressionLevelDatas1Progression;
+    LevelSets::ProgressionTables fasterProgressionLevelDatas2Progression;
+    LevelSets::ProgressionTables fasterProgressionLevelDatas3Progression;
 
     // Builds the level; at creation and for a replay. The first build of a scene skips
     // the level just completed; a later one (a replay) rebuilds the level in play.

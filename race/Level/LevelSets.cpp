@@ -68,21 +68,35 @@ LevelSet LoadFile(const std::string& path) {
     }
 }
 
-ProgressionTables ProgressionFromAsset(const AssetNode& root) {
-    ProgressionTables t;
-    t.defaultProgression = ReadTable(root["defaultProgression"]);
-    t.firstProgressionVariant = ReadTable(root["firstProgressionVariant"]);
-    t.secondProgressionVariant = ReadTable(root["secondProgressionVariant"]);
-    return t;
+std::vector<std::pair<std::string, ProgressionTables>> ProgressionFromAsset(const AssetNode& root) {
+    AssetNode sets = root["sets"];
+    if (!sets.IsObject()) sets.Fail("expected the tables of each level set");
+    std::vector<std::pair<std::string, ProgressionTables>> out;
+    for (const char* file : kSetFiles) {
+        AssetNode node = sets[file];
+        ProgressionTables t;
+        t.defaultProgression = ReadTable(node["defaultProgression"]);
+        t.firstProgressionVariant = ReadTable(node["firstProgressionVariant"]);
+        t.secondProgressionVariant = ReadTable(node["secondProgressionVariant"]);
+        out.emplace_back(file, std::move(t));
+    }
+    return out;
 }
 
-ProgressionTables LoadProgressionFile(const std::string& path) {
+std::vector<std::pair<std::string, ProgressionTables>> LoadProgressionFile(const std::string& path) {
     try {
         return ProgressionFromAsset(AssetNode::LoadFile(path));
     } catch (const AssetError& e) {
         Debug::LogError(e.what());
         return {};
     }
+}
+
+ProgressionTables TablesOf(const std::vector<std::pair<std::string, ProgressionTables>>& all,
+                           const std::string& setFile) {
+    for (const auto& [file, tables] : all)
+        if (file == setFile) return tables;
+    return {};
 }
 
 }  // namespace LevelSets

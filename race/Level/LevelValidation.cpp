@@ -65,18 +65,91 @@ std::vector<std::string> CheckSet(const LevelSet& set, const VehicleData& vehicl
     return problems;
 }
 
-std::vector<std::string> CheckProgressionMatches(const LevelSet& set,
-                                                 const std::vector<VehicleProgressionStat>& table) {
+namespace {
+bool NoProgress(const VehicleProgressionStat& s) {
+    return s.vehicleProgression.x == 0.0f && s.vehicleProgression.y == 0.0f;
+}
+
+const VehicleProgressionStat* Own(const LevelSet& set, size_t i) {
+    return set[i] && set[i]->level.vehicleProgressionStat ? set[i]->level.vehicleProgressionStat.get() : nullptr;
+}
+}  // namespace
+
+std::vector<std::string> CheckOwnProgression(const LevelSet& set) {
+    std::vector<std::string> problems;
+    const VehicleProgressionStat* run = nullptr;  // the last record of the running vehicle
+    size_t runLevel = 0;
+    auto unfinished = [&] {
+        if (run && run->vehicleProgression.y < 100.0f)
+            problems.push_back(text::Format("level {0}: {1} stops at {2} %, short of 100", runLevel,
+                                            ToString(run->vehicleType), run->vehicleProgression.y));
+    };
+    for (size_t i = 1; i < set.size(); ++i) {
+        const VehicleProgressionStat* own = Own(set, i);
+        if (!own || NoProgress(*own)) continue;
+        const Vector2 p = own->vehicleProgression;
+        if (run && run->vehicleType == own->vehicleType && run->vehicleProgression.y < 100.0f) {
+            if (p.x != run->vehicleProgression.y)
+                problems.push_back(text::Format("level {0}: {1} goes on from {2} %, not from {3} %", i,
+                                                ToString(own->vehicleType), p.x, run->vehicleProgression.y));
+        } else {
+            unfinished();
+            if (p.x != 0.0f)
+                problems.push_back(
+                    text::Format("level {0}: {1} starts from {2} %, not from 0", i, ToString(own->vehicleType), p.x));
+        }
+        if (p.y < p.x)
+            problems.push_back(
+                text::Format("level {0}: {1} goes back from {2} % to {3} %", i, ToString(own->vehicleType), p.x, p.y));
+        run = own;
+        runLevel = i;
+    }
+    unfinished();
+    return problems;
+}
+
+std::vector<std::string> CheckProgressionTable(const LevelSet& set, const std::vector<VehicleProgressionStat>& table,
+                                               bool ownVehicles) {
     std::vector<std::string> problems;
     if (set.size() < 1 || table.size() != set.size() - 1)
         problems.push_back(text::Format("the table has {0} records for {1} levels after index 0", table.size(),
                                         set.empty() ? 0 : set.size() - 1));
+    std::vector<bool> used(kVehicleTypeCount, false);
+    VehicleType runVehicle = VehicleType::Human;  // the table's vehicle of the set's running vehicle
+    const VehicleProgressionStat* previous = nullptr;
     for (size_t i = 1; i < set.size() && i - 1 < table.size(); ++i) {
-        const VehicleProgressionStat& own = *set[i]->level.vehicleProgressionStat;
+        const VehicleProgressionStat* own = Own(set, i);
+        if (!own) continue;
         const VehicleProgressionStat& row = table[i - 1];
-        if (own.vehicleType != row.vehicleType || own.vehicleProgression.x != row.vehicleProgression.x ||
-            own.vehicleProgression.y != row.vehicleProgression.y)
-            problems.push_back(text::Format("level {0}: the table's record differs from the level's own", i));
+        if (own->vehicleProgression.x != row.vehicleProgression.x ||
+            own->vehicleProgression.y != row.vehicleProgression.y) {
+            problems.push_back(
+                text::Format("level {0}: the table steps from {1} % to {2} %, the level from {3} % to {4} %", i,
+                             row.vehicleProgression.x, row.vehicleProgression.y, own->vehicleProgression.x,
+                             own->vehicleProgression.y));
+            continue;
+        }
+        if (ownVehicles) {
+            if (own->vehicleType != row.vehicleType)
+                problems.push_back(text::Format("level {0}: the table brings {1} nearer, the level {2}", i,
+                                                ToString(row.vehicleType), ToString(own->vehicleType)));
+            continue;
+        }
+        if (NoProgress(*own) || !IsValid(row.vehicleType)) continue;
+        // The set brings a new vehicle nearer where its vehicle changes or starts from 0.
+        const bool newRun = !previous || previous->vehicleType != own->vehicleType || own->vehicleProgression.x == 0.0f;
+        if (newRun) {
+            if (used[static_cast<size_t>(row.vehicleType)])
+                problems.push_back(
+                    text::Format("level {0}: the table brings {1} nearer a second time", i, ToString(row.vehicleType)));
+            used[static_cast<size_t>(row.vehicleType)] = true;
+            runVehicle = row.vehicleType;
+        } else if (row.vehicleType != runVehicle) {
+            problems.push_back(text::Format("level {0}: the table turns from {1} to {2} while the set goes on with {3}",
+                                            i, ToString(runVehicle), ToString(row.vehicleType),
+                                            ToString(own->vehicleType)));
+        }
+        previous = own;
     }
     return problems;
 }

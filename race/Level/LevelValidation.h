@@ -19,7 +19,16 @@ std::vector<VehicleType> ShapesPassing(const Level& level, ObstacleType section,
 
 std::vector<std::string> CheckLevel(const Level& level, int index, const VehicleData& vehicles);
 std::vector<std::string> CheckSet(const LevelSet& set, const VehicleData& vehicles);
-// The table holds one record per level from index 1 on, each equal to that level's own.
-std::vector<std::string> CheckProgressionMatches(const LevelSet& set, const std::vector<VehicleProgressionStat>& table);
+// The set's own progression steps soundly: a vehicle's records follow one another, the
+// first from 0 and each from where the one before ended, until it reaches 100 % (a record
+// of 0 to 0 brings nothing nearer).
+std::vector<std::string> CheckOwnProgression(const LevelSet& set);
+// A table the set is played with holds one record per level from index 1 on, each stepping
+// exactly as that level's own record (the same from and to). With ownVehicles each names the
+// level's own vehicle; otherwise the table brings the set's vehicles nearer in another order:
+// over the levels where the set brings one vehicle nearer, the table brings one vehicle
+// nearer, and no vehicle twice.
+std::vector<std::string> CheckProgressionTable(const LevelSet& set, const std::vector<VehicleProgressionStat>& table,
+                                               bool ownVehicles);
 
 }  // namespace LevelValidation

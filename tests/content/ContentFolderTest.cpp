@@ -13,6 +13,7 @@
 #include "content/race/RequiredAssets.h"
 #include "foundation/GameManager.h"
 #include "race/Level/LevelGeneratorManager.h"
+#include "race/SO/VehicleData.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(ContentFolder, TheRaceSceneReadsItsVehiclesFromIt) {
     });
     Change("levels.json", [](json& doc) { doc["levels"].erase(doc["levels"].begin() + 3, doc["levels"].end()); });
     RaceScene::Scene race = RaceScene::Build({content.path(), false});
-    const VehicleData& vehicles = *race.gameManager->vehicleData;
+    const auto& vehicles = dynamic_cast<const VehicleData&>(*race.gameManager->vehicleData);
     EXPECT_TRUE(vehicles.unlockAllVehicles);
     ASSERT_NE(vehicles.Find(VehicleType::Human), nullptr);
     EXPECT_FLOAT_EQ(vehicles.Find(VehicleType::Human)->vehicleStats[0].SpeedOn(ObstacleType::Road), 23.0f);
@@ -97,8 +98,14 @@ TEST_F(RequiredContent, EachProblemNamesTheFileAndTheField) {
         {"a set that is no JSON", [](ContentCopy& c) { c.Write("levels_faster2.json", "{\"levels\": ["); },
          "levels_faster2.json: "},
         {"a table missing",
-         [](ContentCopy& c) { c.Change("progression.json", [](json& d) { d.erase("secondProgressionVariant"); }); },
-         "progression.json: secondProgressionVariant: is missing"},
+         [](ContentCopy& c) {
+             c.Change("progression.json",
+                      [](json& d) { d["sets"]["levels_faster2.json"].erase("secondProgressionVariant"); });
+         },
+         "progression.json: sets.levels_faster2.json.secondProgressionVariant: is missing"},
+        {"a set without tables",
+         [](ContentCopy& c) { c.Change("progression.json", [](json& d) { d["sets"].erase("levels_short.json"); }); },
+         "progression.json: sets.levels_short.json: is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -46,15 +46,30 @@ TEST_F(LevelSetValidation, ShippedSetsAreWellFormedAndEverySectionPassable) {
         EXPECT_TRUE(offered.count(static_cast<VehicleType>(v))) << ToString(static_cast<VehicleType>(v));
 }
 
-TEST_F(LevelSetValidation, TheDefaultProgressionTableMatchesTheDefaultSet) {
-    LevelSet set = LevelSets::LoadFile(Path(LevelSets::kDefaultSet));
-    LevelSets::ProgressionTables tables = LevelSets::LoadProgressionFile(Path(LevelSets::kProgressionTables));
+// Each shipped set is played with its own three tables (the A/B vehicle order picks one):
+// each steps as the set's levels do, so a faster set's panels count in its own steps.
+TEST_F(LevelSetValidation, EverySetIsCheckedAgainstTheTablesItIsPlayedWith) {
+    const auto all = LevelSets::LoadProgressionFile(Path(LevelSets::kProgressionTables));
     EXPECT_EQ(log.Count(LogType::Error), 0);
-    for (const std::string& problem : LevelValidation::CheckProgressionMatches(set, tables.defaultProgression))
-        ADD_FAILURE() << problem;
-    // The variants reorder the vehicles over as many levels.
-    EXPECT_EQ(tables.firstProgressionVariant.size(), tables.defaultProgression.size());
-    EXPECT_EQ(tables.secondProgressionVariant.size(), tables.defaultProgression.size());
+    ASSERT_EQ(all.size(), SetFiles().size());
+    for (const std::string& file : SetFiles()) {
+        SCOPED_TRACE(file);
+        LevelSet set = LevelSets::LoadFile(Path(file.c_str()));
+        const LevelSets::ProgressionTables tables = LevelSets::TablesOf(all, file);
+        ASSERT_FALSE(tables.empty());
+        for (const std::string& problem : LevelValidation::CheckOwnProgression(set))
+            ADD_FAILURE() << problem;
+        for (const std::string& problem : LevelValidation::CheckProgressionTable(set, tables.defaultProgression, true))
+            ADD_FAILURE() << "default: " << problem;
+        for (const auto* variant : {&tables.firstProgressionVariant, &tables.secondProgressionVariant})
+            for (const std::string& problem : LevelValidation::CheckProgressionTable(set, *variant, false))
+                ADD_FAILURE() << "variant: " << problem;
+    }
+    // The tables of the default set do not fit a faster one: the check tells them apart.
+    LevelSet faster = LevelSets::LoadFile(Path(LevelSets::kFasterSets[0]));
+    const auto slow = LevelSets::TablesOf(all, LevelSets::kDefaultSet);
+    EXPECT_FALSE(LevelValidation::CheckProgressionTable(faster, slow.defaultProgression, true).empty());
+    EXPECT_FALSE(LevelValidation::CheckProgressionTable(faster, slow.firstProgressionVariant, false).empty());
 }
 
 // Every level of the shipped sets, built by the generator on the shipped templates, is a
@@ -156,17 +171,84 @@ TEST_F(LevelSetValidation, ThePassChecksTheSetAndItsTable) {
     LevelSet set = MakeSet(3);
     set[1] = nullptr;
     EXPECT_EQ(LevelValidation::CheckSet(set, *vehicles), (std::vector<std::string>{"level 1: missing"}));
+}
 
-    set = MakeSet(3);
-    for (auto& d : set)
-        d->level.vehicleProgressionStat->vehicleType = VehicleType::Boat;
-    std::vector<VehicleProgressionStat> table(2, *set[1]->level.vehicleProgressionStat);
-    EXPECT_TRUE(LevelValidation::CheckProgressionMatches(set, table).empty());
-    table[1].vehicleType = VehicleType::Drill;
-    EXPECT_EQ(LevelValidation::CheckProgressionMatches(set, table),
-              (std::vector<std::string>{"level 2: the table's record differs from the level's own"}));
-    table.pop_back();
-    EXPECT_EQ(LevelValidation::CheckProgressionMatches(set, table).size(), 1u);
+// The set's own steps, and a table against them: each fault named by its level.
+TEST_F(LevelSetValidation, TheProgressionChecksNameEachFault) {
+    using V = VehicleType;
+    using Row = VehicleProgressionStat;
+    // Levels 1 to 5: the bicycle in two steps, the boat in two, then nothing nearer.
+    const std::vector<Row> sound = {
+        {V::Bicycle, {0, 50}}, {V::Bicycle, {50, 100}}, {V::Drill, {0, 50}}, {V::Drill, {50, 100}}, {V::Human, {0, 0}}};
+    auto setOf = [](const std::vector<Row>& rows) {
+        LevelSet set = MakeSet(static_cast<int>(rows.size()) + 1);
+        for (size_t i = 0; i < rows.size(); ++i)
+            *set[i + 1]->level.vehicleProgressionStat = rows[i];
+        return set;
+    };
+    struct OwnCase {
+        const char* what;
+        std::vector<Row> rows;
+        const char* problem;  // null: sound
+    };
+    const OwnCase own[] = {
+        {"sound", sound, nullptr},
+        {"a gap",
+         {{V::Bicycle, {0, 50}}, {V::Bicycle, {60, 100}}},
+         "level 2: Bicycle goes on from 60 %, not from 50 %"},
+        {"no start", {{V::Bicycle, {30, 100}}}, "level 1: Bicycle starts from 30 %, not from 0"},
+        {"left short", {{V::Bicycle, {0, 50}}, {V::Drill, {0, 100}}}, "level 1: Bicycle stops at 50 %, short of 100"},
+        {"short at the end",
+         {{V::Bicycle, {0, 100}}, {V::Drill, {0, 34}}},
+         "level 2: Drill stops at 34 %, short of 100"},
+    };
+    for (const OwnCase& c : own) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> problems = LevelValidation::CheckOwnProgression(setOf(c.rows));
+        if (!c.problem) {
+            EXPECT_TRUE(problems.empty()) << problems.front();
+            continue;
+        }
+        EXPECT_EQ(problems, (std::vector<std::string>{c.problem}));
+    }
+
+    struct TableCase {
+        const char* what;
+        std::vector<Row> table;
+        bool ownVehicles;
+        const char* problem;  // null: sound
+    };
+    std::vector<Row> swapped = sound;
+    swapped[0].vehicleType = swapped[1].vehicleType = V::Drill;
+    swapped[2].vehicleType = swapped[3].vehicleType = V::Bicycle;
+    std::vector<Row> steps34 = sound;
+    steps34[0].vehicleProgression = {0, 34};
+    std::vector<Row> turning = swapped;
+    turning[1].vehicleType = V::Glider;
+    std::vector<Row> twice = swapped;
+    twice[2].vehicleType = twice[3].vehicleType = V::Drill;
+    const TableCase tables[] = {
+        {"its own", sound, true, nullptr},
+        {"another order", swapped, false, nullptr},
+        {"another order where the set's own is asked", swapped, true,
+         "level 1: the table brings Drill nearer, the level Bicycle"},
+        {"another step", steps34, true, "level 1: the table steps from 0 % to 34 %, the level from 0 % to 50 %"},
+        {"a run that turns", turning, false,
+         "level 2: the table turns from Drill to Glider while the set goes on with Bicycle"},
+        {"a vehicle twice", twice, false, "level 3: the table brings Drill nearer a second time"},
+        {"short", {sound.begin(), sound.end() - 1}, true, "the table has 4 records for 5 levels after index 0"},
+    };
+    for (const TableCase& c : tables) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> problems =
+            LevelValidation::CheckProgressionTable(setOf(sound), c.table, c.ownVehicles);
+        if (!c.problem) {
+            EXPECT_TRUE(problems.empty()) << problems.front();
+            continue;
+        }
+        ASSERT_FALSE(problems.empty());
+        EXPECT_EQ(problems.front(), c.problem);
+    }
 }
 
 }  // namespace
