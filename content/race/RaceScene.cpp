@@ -4,9 +4,12 @@
 #include <string>
 
 #include "content/audio/SoundService.h"
+#include "content/race/ColourWheel.h"
 #include "content/race/RaceLayers.h"
 #include "content/race/RaceParts.h"
+#include "content/race/RacerColours.h"
 #include "content/race/TrackSections.h"
+#include "content/race/UpgradePanel.h"
 #include "content/race/VehicleAssets.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/BuildScope.h"
@@ -142,6 +145,11 @@ Scene Build(const Options& options) {
 
         s.racers = RaceParts::BuildRacersInLanes(TrackSections::kPlayerStartZ);
         s.camera->target = s.racers.player->transform();
+        RacerColours::DressHud(*s.hud, *s.racers.player, s.racers.computers);
+        for (int v = 0; v < kVehicleTypeCount; ++v)
+            s.uiManager->vehicleUiIcons.push_back("Vehicle" + std::string(ToString(static_cast<VehicleType>(v))));
+        UpgradePanel::Build(*s.uiManager, canvas.canvas->transform());
+        s.colourWheel = ColourWheel::Build(canvas.canvas->transform()).wheel;
 
         GameObject* generatorObject = GameObject::Create("LevelGenerator");
         s.generator = generatorObject->AddComponent<LevelGeneratorManager>();

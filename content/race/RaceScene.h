@@ -13,6 +13,8 @@
 #include "content/race/RaceParts.h"
 #include "content/race/RacerTemplate.h"
 
+class CircleRotation;
+
 namespace RaceScene {
 
 inline constexpr int kSceneIndex = 0;
@@ -26,6 +28,7 @@ struct Options {
 
 struct Scene : RaceParts::RaceObjects {
     MonetizationObjects monetization;
+    CircleRotation* colourWheel = nullptr;
 };
 
 // The section templates by kind name in the PrefabRegistry; the finish section carries

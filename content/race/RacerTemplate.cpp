@@ -4,6 +4,7 @@
 
 #include "content/race/RaceLayers.h"
 #include "content/race/RacerAnimator.h"
+#include "content/race/RacerColours.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/BuildScope.h"
 #include "engine/physics/Collider.h"
@@ -93,6 +94,7 @@ GameObject* Build(const Settings& settings, Transform* parent) {
     auto* racer = root->AddComponent<VehicleController>();
     racer->isPlayer = settings.isPlayer;
     racer->aiType = settings.aiType;
+    racer->currentMaterialType = settings.colour;
     racer->rigidbody = rb;
 
     GameObject* ball = Child("BallCollider", root->transform());
@@ -118,6 +120,15 @@ GameObject* Build(const Settings& settings, Transform* parent) {
             GameObject* rotor = Child("Rotor", rig->transform(), {0.0f, a.body.y + 0.1f, 0.0f});
             Visual(rotor, PrimitiveType::Cube, {4.0f, 0.05f, 0.3f}, Color::black());
         }
+        // The racer's colour: a band round the top of the body (the human's shirt).
+        GameObject* livery =
+            Child("Livery", rig->transform(), {0.0f, a.upright ? a.body.y * 0.6f : a.body.y * 0.92f, 0.0f});
+        livery->transform()->SetLocalScale(a.upright ? Vector3{a.body.x * 1.1f, a.body.y * 0.3f, a.body.x * 1.1f}
+                                                     : Vector3{a.body.x * 1.04f, a.body.y * 0.2f, a.body.z * 0.6f});
+        auto* paint = livery->AddComponent<SkinnedMeshRenderer>();
+        paint->SetSharedMesh(Mesh::Primitive(PrimitiveType::Cube));
+        paint->SetSharedMaterial(RacerColours::Material(settings.colour));
+        racer->skinnedMeshRenderers.push_back(paint);
         rig->SetActive(v == static_cast<int>(VehicleType::Human));
         animation->VehicleRig.push_back(rig);
     }
@@ -204,7 +215,7 @@ Prefab Template() {
 Racers BuildRacers(Vector3 playerStart, const std::array<Vector3, 3>& computerStarts) {
     BuildScope scope;
     Racers out;
-    GameObject* player = Build({"Player", true, AiType::Competitive});
+    GameObject* player = Build({"Player", true, AiType::Competitive, RacerColours::StartColour(0)});
     player->transform()->SetPosition(playerStart);
     out.player = player->GetComponent<VehicleController>();
 
@@ -216,7 +227,9 @@ Racers BuildRacers(Vector3 playerStart, const std::array<Vector3, 3>& computerSt
     out.aiManager->iDumbValue = {1.5f, 3.0f};
     const std::array<AiType, 3> types = {AiType::Competitive, AiType::Competitive, AiType::Dumb};
     for (size_t i = 0; i < 3; ++i) {
-        GameObject* ai = Build({"AI_" + std::to_string(i + 1), false, types[i]}, manager->transform());
+        GameObject* ai =
+            Build({"AI_" + std::to_string(i + 1), false, types[i], RacerColours::StartColour(static_cast<int>(i) + 1)},
+                  manager->transform());
         ai->transform()->SetPosition(computerStarts[i]);
         out.computers.push_back(ai->GetComponent<VehicleController>());
     }

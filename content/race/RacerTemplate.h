@@ -5,7 +5,8 @@
 //   Racer            Rigidbody, VehicleController (layer Racer throughout)
 //     BallCollider   the sphere that covers a shape change
 //     Visual         Animator (RacerAnimator), VehicleAnimationController
-//       Rig_<Shape>  one visual rig per VehicleType (the human's shows at first)
+//       Rig_<Shape>  one visual rig per VehicleType (the human's shows at first), each with
+//         Livery     the part in the racer's colour (a skinned mesh)
 //     Arts
 //       Art_<Shape>  one per VehicleType, inactive until taken:
 //         Collider         the shape's capsule
@@ -26,6 +27,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/math/Vector3.h"
 #include "race/Player/AiType.h"
+#include "race/Player/MaterialType.h"
 
 class VehicleController;
 class AIManager;
@@ -36,6 +38,7 @@ struct Settings {
     std::string name = "Racer";
     bool isPlayer = false;
     AiType aiType = AiType::Competitive;
+    MaterialType colour = MaterialType::Yellow;
 };
 
 // Builds a racer under parent (opens its own build scope).
@@ -52,8 +55,8 @@ struct Racers {
     std::vector<VehicleController*> computers;
 };
 
-// The player's racer, and an AIManager whose only children are three computer racers
-// (two competitive, one dumb), placed at the given points. Call inside the scene's build
+// The player's racer (yellow), and an AIManager whose only children are three computer
+// racers (two competitive, one dumb; red, green and blue), placed at the given points. Call inside the scene's build
 // scope, after the managers the racers read at creation.
 Racers BuildRacers(Vector3 playerStart, const std::array<Vector3, 3>& computerStarts);
 

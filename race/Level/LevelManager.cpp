@@ -167,7 +167,7 @@ void LevelManager::LevelComplete(int position) {
     SoundManager::PlaySound(SoundType::WinSound);
     HapticsManager::PlayHaptics(HapticsType::Medium, 35);
     UIManager* ui = UIManager::Instance.Get();
-    if (ui) ui->TrophyImageIndex = position;
+    if (ui) ui->SetTrophyImageIndex(position);
     MoveIconsToStart();
     if (VehicleController* player = VehicleController::PlayerController.Get())
         player->UpdateVehicle(VehicleType::Human);

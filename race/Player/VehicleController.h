@@ -23,6 +23,7 @@
 #include "foundation/VehicleType.h"
 #include "race/Player/AiDifficultyType.h"
 #include "race/Player/AiType.h"
+#include "race/Player/MaterialType.h"
 #include "race/SO/EventObstacleDetection.h"
 #include "race/SO/ObstacleData.h"
 #include "race/SO/SphereCastPoint.h"
@@ -110,6 +111,8 @@ public:
     Ref<EventObstacleDetection> eventObstacleDetection;
     Ref<EventObstacleDetection> previousEventObstacleDetection;
     std::vector<Ref<SkinnedMeshRenderer>> skinnedMeshRenderers;
+    // The racer's colour; the four racers wear the four colours, one each.
+    MaterialType currentMaterialType = MaterialType::Yellow;
     Ref<GameObject> sleighParticle;
     Ref<GameObject> hoverBoardParticle;
     Ref<GameObject> worldCanvas;
@@ -181,6 +184,18 @@ public:
     void HoverBoardMovement();
     void SleighMovement();
     Coroutine TiltHelicopter(Transform* rig, Vector3 targetEuler);
+
+    // [colours] VehicleController.Colours.cpp
+    // The player takes the colour; the computer racer that wore it takes the player's old one.
+    void ChangeMaterial(MaterialType materialType);
+    void ChangeAiMaterialAndSprite(MaterialType playerPreviousMaterial, MaterialType playerCurrentMaterial);
+    // The first computer racer wearing the colour (null, logged, when none does).
+    static VehicleController* GetSpecificColorAI(MaterialType playerMaterial);
+    // The HUD's material and marker picture of a colour.
+    static MaterialRef GetMaterial(MaterialType playerMaterial);
+    static std::string GetSprite(MaterialType playerMaterial);
+    // Every skinned mesh of the racer takes the material as its shared (first) material.
+    void ApplyMaterial(const MaterialRef& material);
 
     // The sphere-cast point of the current shape's art (null when the art has none).
     SphereCastPoint* CurrentSphereCastPoint() const;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "race/UI/SelectionButton.h"
 
@@ -26,6 +27,16 @@ public:
     void UpdateVehicle(int ButtonNo);
 
     int prevButton() const { return _prevButton; }
+
+    // [racer colours] what each colour puts on a racer's body and on its progress marker
+    MaterialRef yellowMaterial;
+    MaterialRef redMaterial;
+    MaterialRef greenMaterial;
+    MaterialRef blueMaterial;
+    std::string yellowSprite;
+    std::string redSprite;
+    std::string greenSprite;
+    std::string blueSprite;
 
 private:
     void SetInteractable(bool value);

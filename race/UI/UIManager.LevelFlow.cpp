@@ -13,7 +13,9 @@
 #include "race/Level/LevelManager.h"
 #include "race/Player/AIManager.h"
 #include "race/Player/VehicleController.h"
+#include "race/SO/VehicleData.h"
 #include "race/UI/GameplayPanelHandler.h"
+#include "race/UI/PanelManager.h"
 
 using AddOns::Prefs;
 using VantrelMonetization::AdsManagement::AdsManager;
@@ -37,16 +39,28 @@ void UIManager::StartRunning(bool value) {
 }
 
 void UIManager::ShowLevelInterstitialLevelEnd() {
-    if (Prefs::UserLev() < Prefs::AB_InterstitialAdIntroLev()) return;
-    if (Prefs::ABTest_Interstitial_Location() != AdCallLocation::LevelEnd) return;
-    AdsManager* ads = AdsManager::Instance.Get();
-    if (ads && ads->InterstitialAdAvailable()) ads->PlayInterstitialAd(AdCallLocation::LevelEnd);
+    ShowLevelInterstitial(AdCallLocation::LevelEnd);
 }
 
 void UIManager::OpenVehicleProgression() {
     _levelEndOpened = true;
     if (gameplayPanelHandler) gameplayPanelHandler->gameObject()->SetActive(false);
     UpdateLevelText();
+    // Levels without progress, or whose vehicle is already the player's, skip the
+    // progression panel; the interstitial then comes where the A/B location puts it.
+    const VehicleProgressionStat* record = ProgressionRecord();
+    const bool noProgress = !record || (record->vehicleProgression.x == 0.0f && record->vehicleProgression.y == 0.0f);
+    if (noProgress || VehicleData::Live().IsVehicleUnlocked(record->vehicleType) || !vehicleProgression) {
+        const AdCallLocation location = Prefs::ABTest_Interstitial_Location();
+        if (location == AdCallLocation::VehicleUnlock)
+            ShowLevelInterstitialVehicleUnlock();
+        else if (location == AdCallLocation::LevelComplete)
+            ShowLevelInterstitialLevelComplete();
+        OnLevelCompleted();
+        return;
+    }
+    _buttonInteraction2 = true;
+    vehicleProgression->OpenPanel();
 }
 
 void UIManager::Replay() {

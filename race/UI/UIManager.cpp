@@ -9,6 +9,7 @@ Ref<UIManager> UIManager::Instance;
 
 void UIManager::Awake() {
     Instance = this;
+    RegisterInvokable("SwitchToArcadeIdleWithDelay", [this] { SwitchToArcadeIdleWithDelay(); });
     RaceSceneView::Register();
 }
 

@@ -1,0 +1,82 @@
+#include "content/race/UpgradePanel.h"
+
+#include <string>
+
+#include "content/race/RaceParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "race/UI/UIManager.h"
+
+namespace UpgradePanel {
+
+namespace {
+using RaceParts::UiChild;
+
+constexpr float kEntryWidth = 300.0f;
+constexpr float kEntryGap = 30.0f;
+
+Text* Label(const std::string& name, Transform* parent, const std::string& value, Vector2 at, Vector2 size,
+            float fontSize) {
+    auto* text = UiChild(name, parent, at, size)->AddComponent<Text>();
+    text->fontSize = fontSize;
+    text->SetText(value);
+    return text;
+}
+
+// A star: its outline, child 0 (a glow the drawing keeps hidden) and child 1, the fill.
+Transform* Star(Transform* parent, int index) {
+    const float x = -96.0f + 48.0f * static_cast<float>(index);
+    GameObject* star = UiChild("Star" + std::to_string(index + 1), parent, {x, 0}, {44, 44});
+    star->AddComponent<Image>()->sprite = "StarUnlit";
+    GameObject* glow = UiChild("Glow", star->transform(), {}, {52, 52});
+    glow->AddComponent<Image>()->sprite = "StarGlow";
+    glow->SetActive(false);
+    GameObject* fill = UiChild("Fill", star->transform(), {}, {44, 44});
+    auto* image = fill->AddComponent<Image>();
+    image->sprite = "StarLit";
+    image->type = Image::Type::Filled;
+    image->fillMethod = Image::FillMethod::Horizontal;
+    image->SetFillAmount(0.0f);
+    fill->SetActive(false);
+    return star->transform();
+}
+}  // namespace
+
+GameObject* Build(UIManager& ui, Transform* parent) {
+    GameObject* panel = UiChild("UpgradeVehicles", parent, {0, -330}, {3 * kEntryWidth + 2 * kEntryGap, 420});
+    ui.upgradeVehicles = panel;
+    UiChild("Title", panel->transform(), {0, 230}, {600, 60})->AddComponent<Text>()->SetText("Upgrades");
+    ui.UpgradeButtons.clear();
+    for (int i = 0; i < kEntries; ++i) {
+        const float x = (static_cast<float>(i) - 1.0f) * (kEntryWidth + kEntryGap);
+        GameObject* entry = UiChild("Upgrade" + std::to_string(i + 1), panel->transform(), {x, 0}, {kEntryWidth, 380});
+        UpgradeButton b;
+        b.mainButton = entry;
+        b.mainButtonIcon = entry->AddComponent<Image>();
+        b.mainButtonIcon->sprite = "UpgradeFrame";
+        b.buttonIcon = UiChild("Icon", entry->transform(), {0, 90}, {200, 150})->AddComponent<Image>();
+        GameObject* stars = UiChild("Stars", entry->transform(), {0, -20}, {250, 50});
+        for (int s = 0; s < kStars; ++s)
+            b.startImages.push_back(Star(stars->transform(), s));
+        b.priceText = Label("Price", entry->transform(), "0", {0, -75}, {240, 50}, 40.0f);
+        // Buy and watch sit in one place; the panel shows the one the cash allows.
+        GameObject* buy = UiChild("Buy", entry->transform(), {0, -140}, {240, 80});
+        buy->AddComponent<Image>()->sprite = "BuyButton";
+        buy->AddComponent<Button>()->onClick.Add(&ui, "UpdateVehicleLevel", [u = &ui, i] { u->UpdateVehicleLevel(i); });
+        Label("Label", buy->transform(), "Upgrade", {0, 0}, {220, 70}, 36.0f);
+        b.buyButton = buy;
+        GameObject* ad = UiChild("WatchAd", entry->transform(), {0, -140}, {240, 80});
+        ad->AddComponent<Image>()->sprite = "AdButton";
+        ad->AddComponent<Button>()->onClick.Add(&ui, "UpdateVehicleLevelByAd",
+                                                [u = &ui, i] { u->UpdateVehicleLevelByAd(i); });
+        Label("Label", ad->transform(), "Free (ad)", {0, 0}, {220, 70}, 36.0f);
+        ad->SetActive(false);
+        b.adWatchButton = ad;
+        ui.UpgradeButtons.push_back(b);
+    }
+    return panel;
+}
+
+}  // namespace UpgradePanel

@@ -1,0 +1,221 @@
+#include "race/UI/PanelManager.h"
+
+#include <algorithm>
+
+#include "engine/core/StringFormat.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "foundation/AddOns/Extensions.h"
+#include "foundation/AddOns/Prefs.h"
+#include "monetization/EventsTracking/EventsTracker.h"
+#include "race/Level/LevelManager.h"
+#include "race/SO/VehicleData.h"
+#include "race/UI/ArrowMultiplier.h"
+#include "race/UI/UIManager.h"
+
+using AddOns::Extensions;
+using AddOns::Prefs;
+using VantrelMonetization::EventsTracking::EventsTracker;
+using VantrelMonetization::EventsTracking::GameItemPurchaseSources;
+using VantrelMonetization::EventsTracking::PurchasableGameItemCategory;
+using VantrelMonetization::EventsTracking::PurchasableGameItemType;
+using VantrelMonetization::EventsTracking::TutorialStepType;
+
+namespace {
+// The first three levels report the tutorial's steps.
+bool FirstLevels() {
+    return LevelManager::currentPlayerLevel <= 3 && LevelManager::currentDisplayLevel <= 3;
+}
+
+void TutorialStep(TutorialStepType step) {
+    if (!FirstLevels()) return;
+    if (EventsTracker* tracker = EventsTracker::Instance.Get())
+        tracker->TrackTutorialStepStatus(step, Prefs::CurrentLevelIndexPlaying(), 0);
+}
+
+float Fill(float percent) {
+    return std::clamp(percent / 100.0f, 0.0f, 1.0f);
+}
+
+Transform* TransformOf(const Ref<GameObject>& go) {
+    return go ? go->transform() : nullptr;
+}
+
+void ScaleTo(const Ref<GameObject>& go, float scale) {
+    if (go) go->transform()->SetLocalScale(Vector3::one() * scale);
+}
+}  // namespace
+
+void PanelManager::Awake() {
+    transform()->SetLocalScale(Vector3::zero());
+    _haveLatePopObject = static_cast<bool>(latePopObjRT);
+    panelRT = dynamic_cast<RectTransform*>(transform());
+    isActive = false;
+    gameObject()->SetActive(false);
+}
+
+void PanelManager::OnEnable() {
+    if (!_firstRun) return;
+    _firstRun = false;
+    if (UIManager* ui = UIManager::Instance.Get()) levelcash = adlevelCash = ui->levelCompleteReward;
+}
+
+void PanelManager::UpdateAdCashValue(int value) {
+    if (adCashValue) adCashValue->SetText(text::Format("{0}", value));
+    adlevelCash = value;
+}
+
+void PanelManager::PauseGame() {
+    Time::SetTimeScale(0.0f);
+}
+
+void PanelManager::OpenPanel() {
+    if (isActive) return;
+    if (panelType == PanelType::LevelComplete) {
+        if (adCashValue) adCashValue->SetText(text::Format("{0}", adlevelCash));
+        TutorialStep(TutorialStepType::levelCompletePanelShown);
+    }
+
+    // The first activation runs the creation step, which shrinks the panel and switches it
+    // off again; the second one below brings it back.
+    gameObject()->SetActive(true);
+    // A reopen while the close still runs: its fade and shrink would undo this opening.
+    Tweens::Kill(this);
+    if (blackFadedBg) Tweens::Kill(blackFadedBg.Get());
+    if (mainPanelParent) Tweens::Kill(mainPanelParent.Get());
+    if (panelRT) panelRT->SetLocalScale(Vector3::one());
+    if (blackFadedBg) blackFadedBg->gameObject()->SetActive(true);
+    if (mainPanelParent) mainPanelParent->SetLocalScale(Vector3::zero());
+    if (blackFadedBg) Tweens::Fade(blackFadedBg.Get(), bgFade, openTime).SetDelay(openDelay + sequentialPopupDelay);
+    Extensions::PopUp(mainPanelParent.Get(), popScaleFact, openTime, openDelay, false, true);
+    for (size_t i = 0; i < sequentialPopupRTs.size(); ++i)
+        Extensions::PopUp(sequentialPopupRTs[i].Get(), popScaleFact, sequentialPopupTime,
+                          openTime + openDelay + sequentialPopupDelay * static_cast<float>(i), false, true);
+    _closeButtonDelay =
+        latePopTime > 0.0f ? latePopTime : sequentialPopupTime * static_cast<float>(sequentialPopupRTs.size()) * 3.0f;
+    if (_haveLatePopObject && latePopObjRT)
+        Extensions::PopUp(latePopObjRT.Get(), popScaleFact, sequentialPopupTime, _closeButtonDelay + openDelay, false,
+                          true);
+
+    if (panelType == PanelType::VehicleProgression) OpenProgression();
+
+    isActive = true;
+    gameObject()->SetActive(true);
+    if (panelType == PanelType::LevelComplete)
+        if (ArrowMultiplier* needle = arrowMultiplier.Get()) needle->_canRotate = true;
+}
+
+void PanelManager::OpenProgression() {
+    TutorialStep(TutorialStepType::progressionPanelShown);
+    for (const Ref<GameObject>* button : {&OkButton, &UnlockButton, &NoThanksButton, &UnlockNowButton})
+        ScaleTo(*button, 0.0f);
+    const VehicleProgressionStat* record = UIManager::ProgressionRecord();
+    if (!record) {
+        // Nothing to show: the player can still move on.
+        Extensions::PopUp(TransformOf(OkButton), popScaleFact, sequentialPopupTime, openTime + openDelay, false, true);
+        return;
+    }
+    const VehicleProgressionStat stat = *record;
+    if (UIManager* ui = UIManager::Instance.Get()) {
+        const size_t icon = static_cast<size_t>(stat.vehicleType);
+        const std::string picture = icon < ui->vehicleUiIcons.size() ? ui->vehicleUiIcons[icon] : "";
+        if (UnlockedVehicle1) UnlockedVehicle1->sprite = picture;
+        if (UnlockedVehicle2) UnlockedVehicle2->sprite = picture;
+    }
+    if (UnlockedVehicle1) {
+        Tweens::Kill(UnlockedVehicle1.Get());
+        UnlockedVehicle1->SetFillAmount(Fill(stat.vehicleProgression.x));
+    }
+    timer = 0.0f;
+    Ref<PanelManager> self = this;
+    const float y = stat.vehicleProgression.y;
+    Extensions::PopUp(vehicleProgression.Get(), popScaleFact, sequentialPopupTime,
+                      openTime + openDelay + sequentialPopupDelay, false, true, [self, y] {
+                          if (!self) return;
+                          Image* picture = self->UnlockedVehicle1.Get();
+                          if (!picture) {
+                              self->ShowProgressionButtons(y);
+                              return;
+                          }
+                          Tweens::Fill(picture, Fill(y), self->vehicleFillTimer).OnComplete([self, y] {
+                              if (self) self->ShowProgressionButtons(y);
+                          });
+                      });
+}
+
+void PanelManager::ShowProgressionButtons(float y) {
+    if (y >= 100.0f) {
+        Extensions::PopUp(TransformOf(UnlockButton), popScaleFact, sequentialPopupTime, 0.0f, false, true);
+        // At 100 % the vehicle is the player's: no way past it but the unlock.
+        ScaleTo(NoThanksButton, 0.0f);
+        Extensions::PopDown(TransformOf(NoThanksButton), popScaleFact, sequentialPopupTime,
+                            _closeButtonDelay + sequentialPopupDelay, false, true);
+    } else if (y >= 0.0f) {
+        Extensions::PopUp(TransformOf(UnlockNowButton), popScaleFact, sequentialPopupTime, 0.0f, false, true);
+        Extensions::PopUp(TransformOf(NoThanksButton), popScaleFact, sequentialPopupTime,
+                          _closeButtonDelay + sequentialPopupDelay, false, true);
+    } else {
+        Extensions::PopUp(TransformOf(OkButton), popScaleFact, sequentialPopupTime, 0.0f, false, true);
+    }
+}
+
+void PanelManager::Update() {
+    if (!isActive || panelType != PanelType::VehicleProgression) return;
+    if (!_vehicleProgressionStat) {
+        const VehicleProgressionStat* record = UIManager::ProgressionRecord();
+        if (!record) return;
+        _vehicleProgressionStat = *record;
+    }
+    const Vector2 p = _vehicleProgressionStat->vehicleProgression;
+    if (!VehiclePercentage) return;
+    // The count lasts sequentialPopupTime from the opening and ends before the picture fills.
+    if (timer < 1.0f) {
+        timer = sequentialPopupTime > 0.0f ? timer + Time::deltaTime() / sequentialPopupTime : 1.0f;
+        VehiclePercentage->SetText(text::Format("{0:F2}%", p.x + (p.y - p.x) * std::clamp(timer, 0.0f, 1.0f)));
+    } else {
+        VehiclePercentage->SetText(text::Format("{0}%", p.y));
+    }
+}
+
+void PanelManager::ClosePanel() {
+    if (!isActive) return;
+    if (Time::timeScale() < 1.0f) Time::SetTimeScale(1.0f);
+    isActive = false;
+    if (blackFadedBg) {
+        Ref<Image> bg = blackFadedBg;
+        Tweens::Fade(blackFadedBg.Get(), 0.0f, closeTime).OnComplete([bg] {
+            if (bg) bg->gameObject()->SetActive(true);
+        });
+    }
+    // Tied to this panel: when the scene goes (the level end reloads it at once), the close
+    // and what it ends in go with it and never reach the next scene.
+    Ref<PanelManager> self = this;
+    auto finish = [self] {
+        if (self) self->AfterClose();
+    };
+    if (mainPanelParent)
+        Tweens::Scale(mainPanelParent.Get(), 0.0f, closeTime).SetDelay(0.2f).OnComplete(finish);
+    else
+        Tweens::Value(0.0f, 1.0f, closeTime + 0.2f, [](float) {}).SetTarget(this).OnComplete(finish);
+}
+
+void PanelManager::AfterClose() {
+    UIManager* ui = UIManager::Instance.Get();
+    if (panelType == PanelType::VehicleProgression) {
+        TutorialStep(TutorialStepType::progressionPanelClosed);
+        if (ui) ui->OnLevelCompleted();
+        if (const VehicleProgressionStat* record = UIManager::ProgressionRecord();
+            record && record->vehicleProgression.y >= 100.0f) {
+            VehicleData& vehicles = VehicleData::Live();
+            // Already the player's (unlocked early): a second unlock would be a free upgrade.
+            if (!vehicles.IsVehicleUnlocked(record->vehicleType)) vehicles.UpgradeVehicle(record->vehicleType);
+            if (EventsTracker* tracker = EventsTracker::Instance.Get())
+                tracker->TrackItemUnlocking(Prefs::CurrentLevelIndexPlaying(), PurchasableGameItemCategory::Vehicle,
+                                            PurchasableGameItemType::VehicleUnlock, 0, 0,
+                                            GameItemPurchaseSources::Default);
+        }
+    } else if (panelType == PanelType::LevelComplete) {
+        if (ui) ui->Replay();
+    }
+    transform()->SetLocalScale(Vector3::zero());
+}
