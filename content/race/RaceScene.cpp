@@ -5,6 +5,7 @@
 
 #include "content/audio/SoundService.h"
 #include "content/race/ColourWheel.h"
+#include "content/race/LevelEndPanels.h"
 #include "content/race/RaceLayers.h"
 #include "content/race/RaceParts.h"
 #include "content/race/RacerColours.h"
@@ -149,6 +150,7 @@ Scene Build(const Options& options) {
         for (int v = 0; v < kVehicleTypeCount; ++v)
             s.uiManager->vehicleUiIcons.push_back("Vehicle" + std::string(ToString(static_cast<VehicleType>(v))));
         UpgradePanel::Build(*s.uiManager, canvas.canvas->transform());
+        LevelEndPanels::Build(*s.uiManager, canvas.canvas->transform());
         s.colourWheel = ColourWheel::Build(canvas.canvas->transform()).wheel;
 
         GameObject* generatorObject = GameObject::Create("LevelGenerator");

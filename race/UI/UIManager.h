@@ -122,6 +122,9 @@ public:
     // unlock at 100 % (a rewarded ad offered, the panel closing either way).
     void UnlockVehicle();
     Coroutine DelayEarlyVehicle();
+    // The early unlock's level jump: the next level becomes the first one after this level
+    // that offers the vehicle (none: it stays as it is).
+    void JumpToLevelOffering(VehicleType vehicle);
     void UnlockVehicleSimple();
     Coroutine DelayVehicleUnlock();
     // The park switch: the saved level is past _showArcadeIdleAfterLevel, the park has been
@@ -171,8 +174,7 @@ protected:
 
 private:
     Coroutine DelayEquipPowerUp(bool hoverBoard);
-    // [level end] the early unlock's level jump, and the unlock at 100 % closing the panel.
-    void JumpToLevelOffering(VehicleType vehicle);
+    // [level end] the unlock at 100 % closing the panel.
     void CloseProgressionAndRecordUnlock();
     // [level end] the interstitial of one of the level end's locations.
     static void ShowLevelInterstitial(VantrelMonetization::EventsTracking::AdCallLocation location);
