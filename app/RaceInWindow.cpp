@@ -1,6 +1,5 @@
 #include "app/RaceInWindow.h"
 
-#include "app/CameraFollow.h"
 #include "app/RaceAutoplay.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
@@ -26,8 +25,6 @@ void LabelVehicleButtons(RaceScene::Scene& scene) {
 
 void RaceInWindow::Load() {
     SceneManager::LoadSceneImmediately(RaceScene::kSceneIndex);
-    RaceScene::Scene& scene = RaceScene::Current();
-    if (scene.camera) scene.camera->gameObject()->AddComponent<CameraFollow>();
 
     // The overlay: a dimmed screen that is one big button, on top of the race's canvas.
     BuildScope scope;

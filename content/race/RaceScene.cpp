@@ -175,6 +175,8 @@ void StartLevel(Scene& scene) {
         racer->InitializeVehicle(VehicleType::Human);
     }
     scene.uiManager->StartRunning(true);
+    // The camera leaves its start view for the intro and the follow.
+    if (CameraController* camera = CameraController::inst.Get()) camera->firstTouch = true;
     const auto& offered = scene.generator->availableVehicles;
     auto human = std::find(offered.begin(), offered.end(), VehicleType::Human);
     if (human != offered.end()) scene.hud->UpdateVehicle(static_cast<int>(human - offered.begin()));
