@@ -3,6 +3,7 @@
 #include "app/RaceAutoplay.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
+#include "foundation/PrivacyPolicyManager.h"
 #include "race/Camera/CameraController.h"
 #include "race/Level/LevelGeneratorManager.h"
 #include "race/Level/LevelManager.h"
@@ -64,6 +65,11 @@ void RaceInWindow::AfterFrame() {
     switch (_phase) {
         case Phase::Waiting:
             LabelVehicleButtons(scene);
+            // The privacy popup comes first; autoplay answers it as a player would.
+            if (FindObjectOfType<PrivacyPolicyManager>()) {
+                if (_autoplay) RaceAutoplay::AcceptPrivacyPolicy();
+                break;
+            }
             if (go || _autoplay) Start();
             break;
         case Phase::Playing:

@@ -20,6 +20,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/GameManager.h"
 #include "foundation/HapticsManager.h"
+#include "foundation/MemoryAlert.h"
 #include "foundation/SoundEffects/SoundManager.h"
 #include "race/Camera/CameraController.h"
 #include "race/Level/Decor.h"
@@ -109,16 +110,14 @@ Scene Build(const Options& options) {
     Scene s;
     {
         BuildScope scope;
-        s.camera = RaceParts::BuildMainCamera();
+        s.camera = CameraRig::Build(options.camera);
         GameObject* cam = s.camera->gameObject();
-        GameObject* victory = GameObject::Create("VictoryParticle", cam->transform());
-        victory->SetActive(false);
-        s.camera->victoryParticle = victory;
 
         RaceParts::BuildKeptServices();
 
         s.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
         s.gameManager->vehicleData = VehicleAssets::Load();
+        GameObject::Create("MemoryAlert")->AddComponent<MemoryAlert>();
 
         GameObject* level = GameObject::Create("LevelManager");
         s.levelManager = level->AddComponent<LevelManager>();
@@ -155,6 +154,8 @@ Scene Build(const Options& options) {
         follow->yOffset = -75.0f;  // its top edge a little above the camera: a haze on the horizon
 
         if (options.monetization) s.monetization = BuildMonetizationObjects(options.contentDir);
+        if (options.diagnostics) DiagnosticsDisplays::Build();
+        if (options.privacyPopup) PrivacyPopup::Build(options.privacy);
     }
     g_current = s;
     return s;

@@ -1,8 +1,10 @@
 #include "engine/platform/Profiler.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/core/StaticReset.h"
 
@@ -18,11 +20,21 @@ struct Heap {
     int64_t allocated = 0;
     int64_t reserved = 0;
 };
+// The process's resident memory, for an allocator that keeps its figures to itself (a
+// sanitizer's, say).
+int64_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return static_cast<int64_t>(resident) * sysconf(_SC_PAGESIZE);
+}
+
 Heap ReadHeap() {
     const struct mallinfo2 info = mallinfo2();
     // Blocks in use plus large mapped blocks; the arena and the mapped blocks are held.
     const auto allocated = static_cast<int64_t>(info.uordblks + info.hblkhd);
-    const auto reserved = static_cast<int64_t>(info.arena + info.hblkhd);
+    auto reserved = static_cast<int64_t>(info.arena + info.hblkhd);
+    if (reserved == 0) reserved = ResidentBytes();
     return {allocated, std::max(reserved, allocated)};
 }
 }  // namespace
