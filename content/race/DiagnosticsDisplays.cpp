@@ -12,7 +12,7 @@
 namespace DiagnosticsDisplays {
 
 namespace {
-// Down the top-left corner, below the safe area's usual notch, never taking a tap.
+// Down the left edge below the level texts and the map, never taking a tap.
 Text* CornerText(const std::string& name, Transform* parent, float top, float height) {
     GameObject* go = GameObject::CreateUI(name, parent);
     auto* rect = static_cast<RectTransform*>(go->transform());
@@ -37,10 +37,10 @@ GameObject* Build() {
     // Sized now, so the corner texts anchor to the screen's corner and not to a canvas
     // still waiting for its creation.
     canvas->FitToScreen();
-    Text* fps = CornerText("FPSDisplay", root->transform(), 120, 120);
+    Text* fps = CornerText("FPSDisplay", root->transform(), 300, 120);
     auto* display = fps->gameObject()->AddComponent<FPSDisplay>();
-    display->PlayTimeText = CornerText("PlayTime", root->transform(), 245, 40);
-    CornerText("MemoryProfiler", root->transform(), 290, 80)->gameObject()->AddComponent<MemoryProfilerDisplay>();
+    display->PlayTimeText = CornerText("PlayTime", root->transform(), 425, 40);
+    CornerText("MemoryProfiler", root->transform(), 470, 80)->gameObject()->AddComponent<MemoryProfilerDisplay>();
     return root;
 }
 

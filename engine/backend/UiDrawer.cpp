@@ -5,6 +5,7 @@
 #include <backends/imgui_impl_opengl2.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
@@ -81,6 +82,19 @@ void DrawText(ImDrawList* dl, const Text& text, ImVec2 min, ImVec2 max, float si
         const float y = min.y + (r.yMax() - line.topLeft.y) / r.height * (max.y - min.y);
         const char* begin = visible.data() + line.first;
         dl->AddText(ImGui::GetFont(), size, {x, y}, color, begin, begin + line.count);
+        // Links are underlined, so a player sees what a tap opens.
+        const float pixels = (max.x - min.x) / r.width;
+        for (const Text::Link& link : text.links()) {
+            const int from = std::max(link.firstCharacter, line.first);
+            const int to = std::min(link.firstCharacter + link.characterCount, line.first + line.count);
+            if (from >= to) continue;
+            const std::string_view row(begin, static_cast<size_t>(line.count));
+            const float x0 =
+                x + Text::Measure(row.substr(0, static_cast<size_t>(from - line.first)), text.fontSize) * pixels;
+            const float x1 =
+                x + Text::Measure(row.substr(0, static_cast<size_t>(to - line.first)), text.fontSize) * pixels;
+            dl->AddLine({x0, y + size * 0.95f}, {x1, y + size * 0.95f}, color, std::fmax(1.0f, size * 0.06f));
+        }
     }
 }
 

@@ -74,7 +74,7 @@ TEST_F(RaceSceneOverlays, DiagnosticsDisplaysComeWithTheOptionAndStayInTheScreen
         Vector3 corners[4];
         fps->GetComponent<RectTransform>()->GetWorldCorners(corners);
         EXPECT_LT(corners[0].x, 100.0f) << "at the left edge";
-        EXPECT_GT(corners[1].y, 1700.0f) << "near the top";
+        EXPECT_GT(corners[1].y, 1500.0f) << "in the upper part";
         EXPECT_FALSE(fps->uguiText->raycastTarget) << "never in the way of a tap";
     }
 }
