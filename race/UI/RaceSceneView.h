@@ -1,8 +1,7 @@
 #pragma once
 // The race's answers to what the services beneath it read of a live race (its level state,
-// its player's racer, its HUD's debug texts, the switches the low-memory reaction turns
-// off), registered when the level flow, the race
-// controller or a racer is created.
+// its player's racer, its HUD's debug texts) and the switches the low-memory reaction turns
+// off, registered when the level flow, the race controller or a racer is created.
 
 #include "foundation/ModeState.h"
 
