@@ -29,6 +29,10 @@ std::string Kind(const json& j) {
     }
 }
 
+// Deeper than any authored asset goes; copying or printing a value recurses once per
+// level, so a hostile file nested a hundred thousand deep would overflow the stack.
+constexpr size_t kMaxDepth = 256;
+
 // Builds the document like nlohmann's own parser while keeping the path of the value
 // being read, so that a number no double can hold is reported at its field.
 class PathTrackingBuilder : public json::json_sax_t {
@@ -43,6 +47,7 @@ public:
     bool string(string_t& v) override { return Put(json(std::move(v))); }
     bool binary(binary_t&) override { return false; }  // JSON text holds none
     bool start_object(std::size_t) override {
+        if (TooDeep()) return false;
         json* made = Place(json::object());
         _stack.push_back({made, false, {}});
         return true;
@@ -56,6 +61,7 @@ public:
         return true;
     }
     bool start_array(std::size_t) override {
+        if (TooDeep()) return false;
         json* made = Place(json::array());
         _stack.push_back({made, true, {}});
         return true;
@@ -88,6 +94,7 @@ public:
         return out;
     }
     size_t errorByte() const { return _errorByte; }
+    bool tooDeep() const { return _tooDeep; }
     bool overflow() const { return _overflow; }
     const std::string& token() const { return _token; }
 
@@ -97,6 +104,10 @@ private:
         bool isArray;
         std::string key;  // of an object: the key of the value being read
     };
+    bool TooDeep() {
+        _tooDeep = _stack.size() >= kMaxDepth;
+        return _tooDeep;
+    }
     bool Put(json&& v) {
         Place(std::move(v));
         return true;
@@ -120,6 +131,7 @@ private:
     std::vector<Level> _stack;
     size_t _errorByte = 0;
     bool _overflow = false;
+    bool _tooDeep = false;
     std::string _token;
 };
 }  // namespace
@@ -135,6 +147,11 @@ AssetNode AssetNode::Parse(const std::string& text, const std::string& fileLabel
         throw AssetError(fileLabel + ": cannot be read (" + e.what() + ")");
     }
     if (!ok) {
+        if (builder.tooDeep()) {
+            std::string path = builder.Path();
+            throw AssetError(fileLabel + ": " + (path.empty() ? "" : path + ": ") + "nested deeper than " +
+                             std::to_string(kMaxDepth) + " levels");
+        }
         if (builder.overflow()) {
             std::string path = builder.Path();
             std::string token = builder.token().substr(0, 40);

@@ -78,3 +78,15 @@ TEST(AssetReader, NumbersAreCheckedAgainstTheirTargetType) {
     EXPECT_EQ(doc["i"].AsInt64(), 9007199254740993);
     EXPECT_EQ(ErrorOf([&] { doc.Float("l"); }), "n.json: l: expected a number, got a list");
 }
+
+TEST(AssetReader, AFileNestedDeeperThanAnyAssetIsRefusedBeforeItCanOverflowTheStack) {
+    auto nested = [](int depth) {
+        return R"({"values": )" + std::string(static_cast<size_t>(depth), '[') +
+               std::string(static_cast<size_t>(depth), ']') + "}";
+    };
+    // The root object is one level: 255 lists inside it reach the limit, 100000 pass it.
+    EXPECT_EQ(ErrorOf([&] { AssetNode::Parse(nested(255), "deep.json"); }), "no error");
+    std::string error = ErrorOf([&] { AssetNode::Parse(nested(100000), "deep.json"); });
+    EXPECT_EQ(error.rfind("deep.json: values[0][0][0]", 0), 0u) << error.substr(0, 80);
+    EXPECT_NE(error.find("nested deeper than 256 levels"), std::string::npos);
+}
