@@ -374,11 +374,7 @@ void PlayerPrefs::Load() {
         S().dirty = true;
     }
     if (auto bak = PersistentData::Read(backup)) {
-        if (TryLoad(*bak, why)) {
-            std::lock_guard lock(S().mutex);
-            S().dirty = true;
-            return;
-        }
+        if (TryLoad(*bak, why)) return;
         Debug::LogError("The preferences backup is damaged too (" + why + "); starting with empty preferences");
     } else {
         Debug::LogError("No preferences backup; starting with empty preferences");
