@@ -24,6 +24,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/GameManager.h"
 #include "foundation/HapticsManager.h"
+#include "foundation/MemoryAlert.h"
 #include "foundation/SoundEffects/SoundManager.h"
 #include "race/Camera/CameraController.h"
 #include "race/Level/Decor.h"
@@ -121,16 +122,14 @@ Scene Build(const Options& options) {
     Scene s;
     {
         BuildScope scope;
-        s.camera = RaceParts::BuildMainCamera();
+        s.camera = CameraRig::Build(options.camera);
         GameObject* cam = s.camera->gameObject();
-        GameObject* victory = GameObject::Create("VictoryParticle", cam->transform());
-        victory->SetActive(false);
-        s.camera->victoryParticle = victory;
 
         RaceParts::BuildKeptServices();
 
         s.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
         s.gameManager->vehicleData = VehicleAssets::Load(options.contentDir);
+        GameObject::Create("MemoryAlert")->AddComponent<MemoryAlert>();
 
         GameObject* level = GameObject::Create("LevelManager");
         s.levelManager = level->AddComponent<LevelManager>();
@@ -174,6 +173,8 @@ Scene Build(const Options& options) {
         follow->yOffset = -75.0f;  // its top edge a little above the camera: a haze on the horizon
 
         if (options.monetization) s.monetization = BuildMonetizationObjects(options.contentDir);
+        if (options.diagnostics) DiagnosticsDisplays::Build();
+        if (options.privacyPopup) PrivacyPopup::Build(options.privacy);
     }
     g_current = s;
     return s;
@@ -194,6 +195,8 @@ void StartLevel(Scene& scene) {
         racer->InitializeVehicle(VehicleType::Human);
     }
     scene.uiManager->StartRunning(true);
+    // The camera leaves its start view for the intro and the follow.
+    if (CameraController* camera = CameraController::inst.Get()) camera->firstTouch = true;
     const auto& offered = scene.generator->availableVehicles;
     auto human = std::find(offered.begin(), offered.end(), VehicleType::Human);
     if (human != offered.end()) scene.hud->UpdateVehicle(static_cast<int>(human - offered.begin()));

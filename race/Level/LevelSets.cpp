@@ -65,6 +65,9 @@ LevelSet LoadFile(const std::string& path) {
     } catch (const AssetError& e) {
         Debug::LogError(e.what());
         return {};
+    } catch (const std::exception& e) {
+        Debug::LogError(path + ": cannot be loaded (" + e.what() + ")");
+        return {};
     }
 }
 
@@ -88,6 +91,9 @@ std::vector<std::pair<std::string, ProgressionTables>> LoadProgressionFile(const
         return ProgressionFromAsset(AssetNode::LoadFile(path));
     } catch (const AssetError& e) {
         Debug::LogError(e.what());
+        return {};
+    } catch (const std::exception& e) {
+        Debug::LogError(path + ": cannot be loaded (" + e.what() + ")");
         return {};
     }
 }

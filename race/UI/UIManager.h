@@ -16,8 +16,10 @@
 #include "foundation/ModeState.h"
 #include "foundation/VehicleType.h"
 #include "race/SO/VehicleProgressionStat.h"
+#include "race/UI/LevelupCashCollectionAction.h"
 #include "race/UI/UpgradeButton.h"
 
+class CurrencyCollector;
 class GameplayPanelHandler;
 class PanelManager;
 
@@ -76,7 +78,17 @@ public:
     // True once OpenVehicleProgression has run in this scene.
     bool levelEndOpened() const { return _levelEndOpened; }
 
-    // ======== [level end, rewards and vehicle unlocks] UIManager.LevelEnd.cpp ========
+    // [panels and coin flights] UIManager.Panels.cpp
+    // The level-end coin flight.
+    Ref<CurrencyCollector> CashCollector;
+    // The level's cash: what the level end pays and the coin effects count down from.
+    int levelCompleteReward = 500;
+    // Start: the coins take off. Collected: they have arrived, and the level ends.
+    void CashCollection(LevelupCashCollectionAction action);
+    // The settings panel's close: saves the entered name.
+    void UpdatePlayerName();
+
+    // [level end, rewards and vehicle unlocks] UIManager.LevelEnd.cpp
     // The scene index of the park (or the meta view).
     static constexpr int kArcadeIdleSceneIndex = 1;
 
@@ -85,8 +97,6 @@ public:
     Ref<PanelManager> vehicleProgression;
     // The cash for quitting after a passed level without claiming.
     int cashPerLevel = 150;
-    // The level's cash: what the level end pays and the coin effects count down from.
-    int levelCompleteReward = 500;
     // The race cash in the menu and on the level end.
     Ref<Text> mainCash;
     Ref<Text> levelCompleteCash;
@@ -133,9 +143,8 @@ public:
     // Loads the park's scene.
     void SwitchToArcadeIdle();
     void SwitchToArcadeIdleWithDelay();
-    // ======== end of [level end, rewards and vehicle unlocks] ========
 
-    // ======== [vehicle upgrades and racer colours] UIManager.Upgrades.cpp ========
+    // [vehicle upgrades and racer colours] UIManager.Upgrades.cpp
     // The upgrade panel's entries (three), the vehicles they show (entry i shows vehicle i)
     // and the panel's object.
     std::vector<UpgradeButton> UpgradeButtons;
@@ -165,7 +174,6 @@ public:
     void UpdateUpgradesPanelSingleButton(int btnId);
     // Scene bindings of colour buttons: the player takes colour i.
     void ChangePlayerMaterial(int i);
-    // ======== end of [vehicle upgrades and racer colours] ========
 
 protected:
     void Awake() override;

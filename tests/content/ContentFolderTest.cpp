@@ -57,7 +57,7 @@ TEST_F(ContentFolder, TheRaceSceneReadsItsVehiclesFromIt) {
     });
     Change("levels.json", [](json& doc) { doc["levels"].erase(doc["levels"].begin() + 3, doc["levels"].end()); });
     RaceScene::Scene race = RaceScene::Build({content.path(), false});
-    const auto& vehicles = dynamic_cast<const VehicleData&>(*race.gameManager->vehicleData);
+    const VehicleData& vehicles = VehicleData::Live();
     EXPECT_TRUE(vehicles.unlockAllVehicles);
     ASSERT_NE(vehicles.Find(VehicleType::Human), nullptr);
     EXPECT_FLOAT_EQ(vehicles.Find(VehicleType::Human)->vehicleStats[0].SpeedOn(ObstacleType::Road), 23.0f);
