@@ -138,7 +138,9 @@ void BuildLevelComplete(UIManager& ui, Transform* canvas) {
 
     GameObject* multiplied = ButtonWith("ClaimMultipliedButton", frame, "", {0, -300}, {600, 140}, "AdButton");
     p->adCashValue = multiplied->transform()->Find("Label")->gameObject()->GetComponent<Text>();
+    ButtonOf(multiplied)->onClick.Add(&ui, "ClaimReward", [u = &ui] { u->ClaimReward(true); });
     GameObject* plain = ButtonWith("ClaimButton", frame, "", {0, -470}, {420, 110}, "PlainButton");
+    ButtonOf(plain)->onClick.Add(&ui, "ClaimReward", [u = &ui] { u->ClaimReward(false); });
     p->cashValue = plain->transform()->Find("Label")->gameObject()->GetComponent<Text>();
     p->cashValue->SetText(std::to_string(ui.levelCompleteReward));
     p->latePopObjRT = Rect(plain);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/audio/SoundService.h"
+#include "content/race/CoinParts.h"
 #include "content/race/ColourWheel.h"
 #include "content/race/LevelEndPanels.h"
 #include "content/race/RaceLayers.h"
@@ -35,6 +36,7 @@
 #include "race/Level/MapProgressHandler.h"
 #include "race/Level/PcTesting.h"
 #include "race/Player/VehicleController.h"
+#include "race/UI/CurrencyCollector.h"
 #include "race/UI/GameplayPanelHandler.h"
 #include "race/UI/UIManager.h"
 
@@ -150,6 +152,10 @@ Scene Build(const Options& options) {
             s.uiManager->vehicleUiIcons.push_back("Vehicle" + std::string(ToString(static_cast<VehicleType>(v))));
         UpgradePanel::Build(*s.uiManager, canvas.canvas->transform());
         LevelEndPanels::Build(*s.uiManager, canvas.canvas->transform());
+        // The cash counter over the panels, and the coins that fly to it.
+        CoinParts::CoinFlight coins = CoinParts::BuildCoinFlight(canvas.canvas->transform(), {-380, 860}, {0, -100});
+        s.uiManager->CashCollector = coins.collector;
+        s.uiManager->mainCash = coins.cashText;
         s.colourWheel = ColourWheel::Build(canvas.canvas->transform()).wheel;
 
         GameObject* generatorObject = GameObject::Create("LevelGenerator");

@@ -69,6 +69,22 @@ void PanelManager::PauseGame() {
     Time::SetTimeScale(0.0f);
 }
 
+PanelAnimation PanelManager::Animation() const {
+    return {openTime,
+            closeTime,
+            bgFade,
+            popScaleFact,
+            sequentialPopupTime,
+            sequentialPopupDelay,
+            latePopTime,
+            openDelay,
+            blackFadedBg.Get(),
+            mainPanelParent.Get(),
+            panelRT.Get(),
+            &sequentialPopupRTs,
+            _haveLatePopObject ? latePopObjRT.Get() : nullptr};
+}
+
 void PanelManager::OpenPanel() {
     if (isActive) return;
     if (panelType == PanelType::LevelComplete) {
@@ -79,23 +95,7 @@ void PanelManager::OpenPanel() {
     // The first activation runs the creation step, which shrinks the panel and switches it
     // off again; the second one below brings it back.
     gameObject()->SetActive(true);
-    // A reopen while the close still runs: its fade and shrink would undo this opening.
-    Tweens::Kill(this);
-    if (blackFadedBg) Tweens::Kill(blackFadedBg.Get());
-    if (mainPanelParent) Tweens::Kill(mainPanelParent.Get());
-    if (panelRT) panelRT->SetLocalScale(Vector3::one());
-    if (blackFadedBg) blackFadedBg->gameObject()->SetActive(true);
-    if (mainPanelParent) mainPanelParent->SetLocalScale(Vector3::zero());
-    if (blackFadedBg) Tweens::Fade(blackFadedBg.Get(), bgFade, openTime).SetDelay(openDelay + sequentialPopupDelay);
-    Extensions::PopUp(mainPanelParent.Get(), popScaleFact, openTime, openDelay, false, true);
-    for (size_t i = 0; i < sequentialPopupRTs.size(); ++i)
-        Extensions::PopUp(sequentialPopupRTs[i].Get(), popScaleFact, sequentialPopupTime,
-                          openTime + openDelay + sequentialPopupDelay * static_cast<float>(i), false, true);
-    _closeButtonDelay =
-        latePopTime > 0.0f ? latePopTime : sequentialPopupTime * static_cast<float>(sequentialPopupRTs.size()) * 3.0f;
-    if (_haveLatePopObject && latePopObjRT)
-        Extensions::PopUp(latePopObjRT.Get(), popScaleFact, sequentialPopupTime, _closeButtonDelay + openDelay, false,
-                          true);
+    _closeButtonDelay = Animation().Open();
 
     if (panelType == PanelType::VehicleProgression) OpenProgression();
 
@@ -181,22 +181,13 @@ void PanelManager::ClosePanel() {
     if (!isActive) return;
     if (Time::timeScale() < 1.0f) Time::SetTimeScale(1.0f);
     isActive = false;
-    if (blackFadedBg) {
-        Ref<Image> bg = blackFadedBg;
-        Tweens::Fade(blackFadedBg.Get(), 0.0f, closeTime).OnComplete([bg] {
-            if (bg) bg->gameObject()->SetActive(true);
-        });
-    }
-    // Tied to this panel: when the scene goes (the level end reloads it at once), the close
-    // and what it ends in go with it and never reach the next scene.
+    // When the fade ends the background stays on, faded to nothing, under the shrunk panel.
+    // The shrink is the frame's: when the scene goes (the level end reloads it at once) the
+    // close and what it ends in go with it and never reach the next scene.
     Ref<PanelManager> self = this;
-    auto finish = [self] {
+    Animation().Close({}, [self] {
         if (self) self->AfterClose();
-    };
-    if (mainPanelParent)
-        Tweens::Scale(mainPanelParent.Get(), 0.0f, closeTime).SetDelay(0.2f).OnComplete(finish);
-    else
-        Tweens::Value(0.0f, 1.0f, closeTime + 0.2f, [](float) {}).SetTarget(this).OnComplete(finish);
+    });
 }
 
 void PanelManager::AfterClose() {

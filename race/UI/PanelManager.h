@@ -2,7 +2,7 @@
 // The two panels of the level end: the vehicle-progression panel (the next vehicle's
 // picture filling with the level's progress, a percentage counting up, and the buttons
 // that unlock it or move on) and the level-complete panel (the level's cash, plainly or
-// multiplied by the needle). They open and close with the pop-up panels' animation.
+// multiplied by the needle). They open and close with the simple panels' animation.
 
 #include <optional>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "race/SO/VehicleProgressionStat.h"
+#include "race/UI/PanelAnimation.h"
 #include "race/UI/PanelType.h"
 
 class ArrowMultiplier;
@@ -72,6 +73,8 @@ public:
 
     // The record the open progression panel shows (none before its first frame).
     const std::optional<VehicleProgressionStat>& vehicleProgressionStat() const { return _vehicleProgressionStat; }
+    // The panel's animation (that of the simple panels) with its settings and parts.
+    PanelAnimation Animation() const;
     // The delay after which the late object and the close buttons come, for this opening.
     float closeButtonDelay() const { return _closeButtonDelay; }
 

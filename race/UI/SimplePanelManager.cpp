@@ -29,31 +29,29 @@ void SimplePanelManager::PauseGameMethod() {
     SetPauseGame(true);
 }
 
+PanelAnimation SimplePanelManager::Animation() const {
+    return {openTime,
+            closeTime,
+            bgFade,
+            popScaleFact,
+            sequentialPopupTime,
+            sequentialPopupDelay,
+            latePopTime,
+            openDelay,
+            blackFadedBg.Get(),
+            mainPanelParent.Get(),
+            _panelRT.Get(),
+            &sequentialPopupRTs,
+            _haveLatePopObject ? latePopObjRT.Get() : nullptr};
+}
+
 void SimplePanelManager::OpenPanel() {
     if (!gameObject()->activeInHierarchy()) gameObject()->SetActive(true);
     if (isActive) return;
     if (pauseGameDelay != 0.0f) Invoke("PauseGameMethod", pauseGameDelay);
 
-    // A reopen while the close still runs: its fade would hide the background at its end
-    // and its shrink would put the panel back to scale 0 over the opening one.
-    if (blackFadedBg) Tweens::Kill(blackFadedBg.Get());
-    if (mainPanelParent) Tweens::Kill(mainPanelParent.Get());
-
     isActive = true;
-    if (_panelRT) _panelRT->SetLocalScale(Vector3::one());
-    if (blackFadedBg) blackFadedBg->gameObject()->SetActive(true);
-    if (mainPanelParent) mainPanelParent->SetLocalScale(Vector3::zero());
-
-    if (blackFadedBg) Tweens::Fade(blackFadedBg.Get(), bgFade, openTime).SetDelay(openDelay + sequentialPopupDelay);
-    Extensions::PopUp(mainPanelParent.Get(), popScaleFact, openTime, openDelay, false, true);
-    for (size_t i = 0; i < sequentialPopupRTs.size(); ++i)
-        Extensions::PopUp(sequentialPopupRTs[i].Get(), popScaleFact, sequentialPopupTime,
-                          openTime + openDelay + sequentialPopupDelay * static_cast<float>(i), false, true);
-
-    float lateDelay =
-        latePopTime > 0.0f ? latePopTime : sequentialPopupTime * static_cast<float>(sequentialPopupRTs.size()) * 3.0f;
-    if (_haveLatePopObject && latePopObjRT)
-        Extensions::PopUp(latePopObjRT.Get(), popScaleFact, sequentialPopupTime, lateDelay + openDelay, false, true);
+    Animation().Open();
 }
 
 void SimplePanelManager::ClosePanel() {
@@ -65,16 +63,13 @@ void SimplePanelManager::ClosePanel() {
     CancelInvoke();
     isActive = false;
 
-    if (blackFadedBg) {
-        Ref<GameObject> bg = blackFadedBg->gameObject();
-        Tweens::Fade(blackFadedBg.Get(), 0.0f, closeTime).OnComplete([bg] {
+    Ref<GameObject> bg = blackFadedBg ? blackFadedBg->gameObject() : nullptr;
+    Ref<RectTransform> panel = _panelRT;
+    Animation().Close(
+        [bg] {
             if (bg) bg->SetActive(false);
-        });
-    }
-    if (mainPanelParent) {
-        Ref<RectTransform> panel = _panelRT;
-        Tweens::Scale(mainPanelParent.Get(), 0.0f, closeTime).SetDelay(0.2f).OnComplete([panel] {
+        },
+        [panel] {
             if (panel) panel->SetLocalScale(Vector3::zero());
         });
-    }
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "race/UI/PanelAnimation.h"
 #include "race/UI/PanelType.h"
 
 class SimplePanelManager : public Behaviour {
@@ -48,6 +49,8 @@ public:
     void PauseGameMethod();
 
     bool haveLatePopObject() const { return _haveLatePopObject; }
+    // The panel's animation with its settings and parts.
+    PanelAnimation Animation() const;
 
 protected:
     void Awake() override;

@@ -11,11 +11,13 @@
 #include "foundation/AddOns/Debugger.h"
 #include "foundation/AddOns/Extensions.h"
 #include "foundation/AddOns/Prefs.h"
+#include "foundation/SoundEffects/SoundManager.h"
 #include "monetization/AdsManagement/AdsManager.h"
 #include "monetization/EventsTracking/EventsTracker.h"
 #include "race/Level/LevelGeneratorManager.h"
 #include "race/Level/LevelManager.h"
 #include "race/SO/VehicleData.h"
+#include "race/UI/ArrowMultiplier.h"
 #include "race/UI/PanelManager.h"
 #include "race/UI/UIManager.h"
 
@@ -23,6 +25,7 @@ using AddOns::Prefs;
 using VantrelMonetization::AdsManagement::AdsManager;
 using VantrelMonetization::EventsTracking::AdCallLocation;
 using VantrelMonetization::EventsTracking::EventsTracker;
+using VantrelMonetization::EventsTracking::GameEarningSource;
 using VantrelMonetization::EventsTracking::GameItemPurchaseSources;
 using VantrelMonetization::EventsTracking::PurchasableGameItemCategory;
 using VantrelMonetization::EventsTracking::PurchasableGameItemType;
@@ -131,6 +134,78 @@ void UIManager::SetTrophyImageIndex(int position) {
 void UIManager::OnLevelCompleted() {
     _buttonInteraction = true;
     if (PanelManager* panel = levelCompletePanelManager.Get()) panel->OpenPanel();
+}
+
+void UIManager::ClaimReward(bool doubleReward) {
+    if (!_buttonInteraction) return;
+    PanelManager* panel = levelCompletePanelManager.Get();
+    const int stage = Prefs::CurrentLevelIndexPlaying();
+    if (!doubleReward) {
+        _cashCollected = true;
+        _buttonInteraction = false;
+        CashCollection(LevelupCashCollectionAction::Start);
+        const int cash = panel ? panel->levelcash : levelCompleteReward;
+        AddAndUpdateCash(cash);
+        if (EventsTracker* tracker = EventsTracker::Instance.Get())
+            tracker->TrackEarningTransaction(GameItemPurchaseSources::Cash, cash, Prefs::UserCash(),
+                                             GameEarningSource::LevelCompletion, stage);
+        return;
+    }
+    _cashCollected = true;
+    // The offer stays at its value of this moment (the needle swings on).
+    stopArrowMovement = true;
+    // Both claims wait for the ad's answer: a plain claim meanwhile would pay the level twice.
+    _buttonInteraction = false;
+    Ref<UIManager> self = this;
+    PlayRewardedOrRefuse(AdCallLocation::CashMultiplier, [self](bool granted) {
+        if (!self) return;
+        if (granted) {
+            self->StartCoroutine(self->DelayCashMultiplier());
+            return;
+        }
+        // Refused: everything as before the press, the quit bonus included.
+        self->stopArrowMovement = false;
+        self->_buttonInteraction = true;
+        self->_cashCollected = false;
+        if (PanelManager* p = self->levelCompletePanelManager.Get())
+            if (ArrowMultiplier* needle = p->arrowMultiplier.Get()) needle->_canRotate = true;
+    });
+}
+
+Coroutine UIManager::DelayCashMultiplier() {
+    co_await WaitForSeconds(0.25f);
+    TutorialStep(TutorialStepType::adRewardedShownMultiplier);
+    PanelManager* panel = levelCompletePanelManager.Get();
+    const int cash = panel ? panel->adlevelCash : levelCompleteReward;
+    CashCollection(LevelupCashCollectionAction::Start);
+    AddAndUpdateCash(cash);
+    const int stage = Prefs::CurrentLevelIndexPlaying();
+    if (EventsTracker* tracker = EventsTracker::Instance.Get()) {
+        tracker->TrackTransaction(stage, cash, GameItemPurchaseSources::Cash, Prefs::UserCash(), false,
+                                  PurchasableGameItemType::Undefined, GameEarningSource::CashMultiplier);
+        tracker->TrackGameItemPurchased(stage, PurchasableGameItemType::CashMultiplier, itemUsed, 0, 0,
+                                        GameItemPurchaseSources::RewardedAd);
+    }
+    if (ArcadeIdleSwitchHolds()) SwitchToArcadeIdle();
+    if (panel)
+        if (ArrowMultiplier* needle = panel->arrowMultiplier.Get()) needle->_canRotate = false;
+    SoundManager::PlaySound(SoundType::CashCollection);
+    _buttonInteraction = false;
+}
+
+void UIManager::EndOfLevel() {
+    TutorialStep(TutorialStepType::levelCompletePanelClosed);
+    if ((LevelManager::currentPlayerLevel == 2 || LevelManager::currentPlayerLevel == 3) &&
+        LevelManager::currentDisplayLevel == 3)
+        if (EventsTracker* tracker = EventsTracker::Instance.Get()) tracker->TrackEvent("tutorialCompleted");
+    if (PanelManager* panel = levelCompletePanelManager.Get()) panel->ClosePanel();
+    _cashCollected = false;
+    // The load at the end of this frame takes the panel's close with the scene; the next
+    // scene builds the next level.
+    if (ArcadeIdleSwitchHolds())
+        Invoke("SwitchToArcadeIdleWithDelay", 0.0f);
+    else
+        SceneManager::LoadScene(kRaceSceneIndex);
 }
 
 void UIManager::UnlockVehicle() {

@@ -89,7 +89,8 @@ public:
     void UpdatePlayerName();
 
     // [level end, rewards and vehicle unlocks] UIManager.LevelEnd.cpp
-    // The scene index of the park (or the meta view).
+    // The scene indices of the race and of the park (or the meta view).
+    static constexpr int kRaceSceneIndex = 0;
     static constexpr int kArcadeIdleSceneIndex = 1;
 
     // The level-complete and vehicle-progression panels.
@@ -128,6 +129,10 @@ public:
     void SetTrophyImageIndex(int position);
     // Arms the claims and opens the level-complete panel.
     void OnLevelCompleted();
+    // The level-complete panel's claims: the level's cash (false), or the multiplied offer
+    // for a rewarded ad (true). The first valid press disarms both.
+    void ClaimReward(bool doubleReward);
+    Coroutine DelayCashMultiplier();
     // The progression panel's buttons: unlock now for a rewarded ad (below 100 %), and the
     // unlock at 100 % (a rewarded ad offered, the panel closing either way).
     void UnlockVehicle();
@@ -182,6 +187,8 @@ protected:
 
 private:
     Coroutine DelayEquipPowerUp(bool hoverBoard);
+    // [level end] the coins have arrived: the panel closes and the next level (or the park) loads.
+    void EndOfLevel();
     // [level end] the unlock at 100 % closing the panel.
     void CloseProgressionAndRecordUnlock();
     // [level end] the interstitial of one of the level end's locations.

@@ -152,6 +152,7 @@ TEST_F(VehicleUpgrades, ABuyWithCashPaysSavesAndRefillsTheEntry) {
         }
         ASSERT_TRUE(Entry(car).buyButton->GetComponent<Button>()->Click());
         EXPECT_EQ(Prefs::UserCash(), 50);
+        EXPECT_EQ(ui->mainCash->text(), "50");
         EXPECT_EQ(Level(VehicleType::Car), 2);
         // The entry stops responding while it shrinks and is refilled.
         EXPECT_FALSE(Entry(car).buyButton->GetComponent<Button>()->interactable);
