@@ -1,7 +1,10 @@
 #include "app/HeadlessSession.h"
 
+#include "app/LevelEndAutoplay.h"
+#include "content/park/ParkPlaceholder.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
+#include "engine/random/Random.h"
 #include "foundation/AddOns/Prefs.h"
 #include "race/Level/LevelGeneratorManager.h"
 
@@ -9,6 +12,13 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
 // Simulated seconds a level may last before autoplay gives up on it.
 constexpr float kLevelLimitSeconds = 120.0f;
+// And its level end: the panels, a few ads on the way, the coins.
+constexpr float kLevelEndLimitSeconds = 90.0f;
+
+// A spin of the colour wheel every fourth level, once the menu offers it.
+bool SpinsIn(int levelNumber) {
+    return levelNumber % 4 == 3;
+}
 
 // Builds the race scene anew and lets its objects take their first frames, as the level's
 // menu does before the play button.
@@ -49,25 +59,37 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
     RaceScene::Options sceneOptions;
     if (!options.contentDir.empty()) sceneOptions.contentDir = options.contentDir;
     RaceScene::Register(sceneOptions);
+    ParkPlaceholder::Register();
 
     SessionReport r;
     if (options.autoplay) {
         LoadRace();
         r.unplayable = WhyUnplayable();
+        LevelEndAutoplay::Tally tally;
         for (int level = 0; level < options.levels && r.unplayable.empty() && !Application::quitRequested(); ++level) {
             const int framesLeft = options.frames > 0 ? options.frames - Time::frameCount() : 0;
             if (options.frames > 0 && framesLeft <= 0) break;
-            LevelOutcome outcome =
-                RaceAutoplay::PlayLevel(RaceScene::Current(), kFrameTime, kLevelLimitSeconds, framesLeft);
-            r.summary += outcome.Describe() + "\n";
+            RaceScene::Scene& scene = RaceScene::Current();
+            const MenuOutcome menu = LevelEndAutoplay::PlayMenu(scene, kFrameTime, SpinsIn(AddOns::Prefs::UserLev()));
+            LevelOutcome outcome = RaceAutoplay::PlayLevel(scene, kFrameTime, kLevelLimitSeconds, framesLeft);
             r.levels.push_back(outcome);
-            // The next level is built as the game builds it after a level: the race scene anew.
-            if (outcome.racers[0].finished && level + 1 < options.levels) {
-                LoadRace();
-                r.unplayable = WhyUnplayable();
+            if (!outcome.racers[0].finished) {
+                r.summary += outcome.Describe() + "\n";
+                break;
             }
-            if (!outcome.racers[0].finished) break;
+            // The player's choices at the level end come from the game's own seeded draw.
+            const bool early = Random::Range(0, 4) == 0;
+            const bool multiply = Random::Range(0, 3) == 0;
+            const LevelEndOutcome end =
+                LevelEndAutoplay::PlayLevelEnd(scene, kFrameTime, early, multiply, kLevelEndLimitSeconds);
+            r.summary += LevelEndAutoplay::Describe(outcome, menu, end) + "\n";
+            r.menus.push_back(menu);
+            r.levelEnds.push_back(end);
+            tally.Add(menu, end);
+            if (!end.stuck.empty()) break;
+            r.unplayable = WhyUnplayable();
         }
+        r.summary += tally.Describe(AddOns::Prefs::UserLev(), AddOns::Prefs::UserCash()) + "\n";
     } else {
         RaceScene::Current() = {};
         SceneManager::LoadSceneImmediately(RaceScene::kSceneIndex);

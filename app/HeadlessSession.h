@@ -1,12 +1,14 @@
 #pragma once
 // Runs the game without a window on the virtual clock and reports what happened: the race
 // scene stepped idle at its start, or, with autoplay, race levels played one after the
-// other as a player would, each ending in the next level's build.
+// other as a player would: upgrades and colour spins on the menu, the race, the level end's
+// panels and claim, each ending in the game's own load of the next level.
 
 #include <string>
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/LevelEndAutoplay.h"
 #include "app/RaceAutoplay.h"
 
 struct SessionReport {
@@ -14,8 +16,11 @@ struct SessionReport {
     float gameSeconds = 0.0f;
     int objects = 0;
     std::vector<LevelOutcome> levels;  // autoplay only
-    int savedLevel = 0;                // the saved level count when the session ended
-    std::string summary;               // one line per level played, then the session line
+    // Autoplay only, one per level played through: the menu before it and its level end.
+    std::vector<MenuOutcome> menus;
+    std::vector<LevelEndOutcome> levelEnds;
+    int savedLevel = 0;   // the saved level count when the session ended
+    std::string summary;  // one line per level played, then the session line
     // Why nothing could be played (no level in the set, no track built); empty when a
     // track was there to play.
     std::string unplayable;

@@ -156,7 +156,9 @@ Scene Build(const Options& options) {
         CoinParts::CoinFlight coins = CoinParts::BuildCoinFlight(canvas.canvas->transform(), {-380, 860}, {0, -100});
         s.uiManager->CashCollector = coins.collector;
         s.uiManager->mainCash = coins.cashText;
-        s.colourWheel = ColourWheel::Build(canvas.canvas->transform()).wheel;
+        ColourWheel::Parts wheel = ColourWheel::Build(canvas.canvas->transform());
+        s.colourWheel = wheel.wheel;
+        s.colourSpinButton = wheel.spinButton->GetComponent<Button>();
 
         GameObject* generatorObject = GameObject::Create("LevelGenerator");
         s.generator = generatorObject->AddComponent<LevelGeneratorManager>();

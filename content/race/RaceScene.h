@@ -16,6 +16,7 @@
 #include "content/race/RaceParts.h"
 #include "content/race/RacerTemplate.h"
 
+class Button;
 class CircleRotation;
 
 namespace RaceScene {
@@ -39,6 +40,7 @@ struct Options {
 struct Scene : RaceParts::RaceObjects {
     MonetizationObjects monetization;
     CircleRotation* colourWheel = nullptr;
+    Button* colourSpinButton = nullptr;
 };
 
 // The section templates by kind name in the PrefabRegistry; the finish section carries

@@ -61,11 +61,14 @@ TEST_F(HeadlessApp, AutoplayPlaysRaceLevelsAndAdvancesTheSavedLevel) {
     SessionReport r = RunHeadlessSession(o);
 
     ASSERT_EQ(r.levels.size(), 2u);
-    // A fresh install starts at level 1; the next build plays the next level of the set.
+    // A fresh install starts at level 1; the next build plays the next level of the set, or,
+    // after the first level's bicycle was unlocked early, the first level that offers it.
+    ASSERT_EQ(r.levelEnds.size(), 2u);
+    const int second = r.levelEnds[0].earlyUnlock ? 4 : 2;
     EXPECT_EQ(r.levels[0].levelNumber, 1);
     EXPECT_EQ(r.levels[0].levelIndex, 1);
     EXPECT_EQ(r.levels[1].levelNumber, 2);
-    EXPECT_EQ(r.levels[1].levelIndex, 2);
+    EXPECT_EQ(r.levels[1].levelIndex, second);
     for (const LevelOutcome& level : r.levels) {
         SCOPED_TRACE(level.Describe());
         EXPECT_TRUE(level.allFinished());
@@ -75,7 +78,8 @@ TEST_F(HeadlessApp, AutoplayPlaysRaceLevelsAndAdvancesTheSavedLevel) {
         EXPECT_NE(r.summary.find(level.Describe()), std::string::npos);
     }
     EXPECT_NE(r.summary.find("level 1 (set index 1): 1. "), std::string::npos) << r.summary;
-    EXPECT_NE(r.summary.find("level 2 (set index 2): 1. "), std::string::npos) << r.summary;
+    EXPECT_NE(r.summary.find("level 2 (set index " + std::to_string(second) + "): 1. "), std::string::npos)
+        << r.summary;
     EXPECT_NE(r.summary.find("2 levels played, saved level 3"), std::string::npos) << r.summary;
     EXPECT_EQ(r.savedLevel, 3);
 
@@ -84,7 +88,7 @@ TEST_F(HeadlessApp, AutoplayPlaysRaceLevelsAndAdvancesTheSavedLevel) {
     next.dataDir = data.path();
     Engine::ResetForTests(next);
     EXPECT_EQ(AddOns::Prefs::UserLev(), 3);
-    EXPECT_EQ(AddOns::Prefs::PreviousLevelIndexCompleted(), 2);
+    EXPECT_EQ(AddOns::Prefs::PreviousLevelIndexCompleted(), second);
 }
 
 TEST_F(HeadlessApp, ExitsNonZeroWithTheReasonWhenNothingCanBePlayed) {

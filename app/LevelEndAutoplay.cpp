@@ -1,0 +1,202 @@
+#include "app/LevelEndAutoplay.h"
+
+#include <array>
+
+#include "content/park/ParkPlaceholder.h"
+#include "engine/Engine.h"
+#include "engine/core/StringFormat.h"
+#include "engine/ui/Selectable.h"
+#include "foundation/AddOns/Prefs.h"
+#include "monetization/AdsManagement/AdsManager.h"
+#include "race/Player/VehicleController.h"
+#include "race/SO/Vehicle.h"
+#include "race/UI/ArrowMultiplier.h"
+#include "race/UI/CircleRotation.h"
+#include "race/UI/PanelManager.h"
+#include "race/UI/UIManager.h"
+
+namespace LevelEndAutoplay {
+
+namespace {
+using VantrelMonetization::AdsManagement::AdsManager;
+
+// A button a player could tap: on screen at its full size (its panel popped in) and not
+// under a full-screen ad.
+bool OnScreen(const GameObject* go) {
+    return go && go->activeInHierarchy() && go->transform()->lossyScale().x >= 0.99f && !Application::isPaused();
+}
+
+bool Press(const GameObject* go) {
+    if (!OnScreen(go)) return false;
+    Button* button = go->GetComponent<Button>();
+    return button && button->Click();
+}
+
+bool RewardedReady() {
+    AdsManager* ads = AdsManager::Instance.Get();
+    return ads && ads->RewardedAdAvailable();
+}
+
+void StepSeconds(float seconds, float dt) {
+    const int frames = static_cast<int>(seconds / dt + 0.5f);
+    for (int i = 0; i < frames && !Application::quitRequested(); ++i)
+        Engine::StepFrame(dt);
+}
+
+std::array<int, kVehicleTypeCount> SavedLevels() {
+    std::array<int, kVehicleTypeCount> out{};
+    for (int v = 0; v < kVehicleTypeCount; ++v)
+        out[static_cast<size_t>(v)] = Vehicle::SavedLevel(static_cast<VehicleType>(v));
+    return out;
+}
+
+// The purchase's shrink, refill and growth take 0.5 s.
+constexpr float kUpgradeBeat = 0.6f;
+// A spin: the ad, its quarter second, the three seconds of the wheel.
+constexpr float kSpinLimit = 15.0f;
+}  // namespace
+
+MenuOutcome PlayMenu(RaceScene::Scene& s, float dt, bool spin) {
+    MenuOutcome out;
+    UIManager* ui = s.uiManager;
+    if (!ui) return out;
+    // At most one purchase per entry and visit keeps a level's line short.
+    for (size_t round = 0; round < ui->UpgradeButtons.size(); ++round) {
+        bool bought = false;
+        for (size_t i = 0; i < ui->upgradableVehicles.size() && i < ui->UpgradeButtons.size(); ++i) {
+            const VehicleType vehicle = ui->upgradableVehicles[i];
+            if (!Press(ui->UpgradeButtons[i].buyButton.Get())) continue;
+            StepSeconds(kUpgradeBeat, dt);
+            out.upgrades.emplace_back(vehicle, Vehicle::SavedLevel(vehicle));
+            bought = true;
+            break;
+        }
+        if (!bought) break;
+    }
+    if (spin && s.colourWheel && s.colourSpinButton && Press(s.colourSpinButton->gameObject())) {
+        Ref<CircleRotation> wheel = s.colourWheel;
+        const int frames = static_cast<int>(kSpinLimit / dt);
+        bool started = false;
+        for (int i = 0; i < frames && wheel && !Application::quitRequested(); ++i) {
+            Engine::StepFrame(dt);
+            started = started || wheel->isRotating;
+            if (started && !wheel->isRotating) break;
+        }
+        out.spun = started;
+    }
+    if (VehicleController* player = VehicleController::PlayerController.Get()) out.colour = player->currentMaterialType;
+    return out;
+}
+
+LevelEndOutcome PlayLevelEnd(RaceScene::Scene& s, float dt, bool earlyUnlock, bool multiply, float limitSeconds) {
+    LevelEndOutcome out;
+    Ref<UIManager> ui = s.uiManager;
+    if (!ui) return out;
+    Ref<PanelManager> progression = ui->vehicleProgression;
+    Ref<PanelManager> complete = ui->levelCompletePanelManager;
+    const std::array<int, kVehicleTypeCount> before = SavedLevels();
+    bool pressedEarly = false, pressedUnlock = false, triedMultiplier = false;
+    int cashBefore = 0, offer = 0, reward = 0;
+    auto claimed = [&](int multiplier) {
+        out.claimed = true;
+        out.multiplier = multiplier;
+        out.cashAfterClaim = AddOns::Prefs::UserCash();
+        const std::array<int, kVehicleTypeCount> after = SavedLevels();
+        for (int v = 0; v < kVehicleTypeCount; ++v)
+            if (before[static_cast<size_t>(v)] <= 0 && after[static_cast<size_t>(v)] > 0)
+                out.unlocked.push_back(static_cast<VehicleType>(v));
+        out.earlyUnlock = pressedEarly && !out.unlocked.empty();
+    };
+    auto multiplier = [&] { return reward > 0 && offer >= reward ? offer / reward : 1; };
+
+    const int frames = static_cast<int>(limitSeconds / dt);
+    int n = 0;
+    for (; n < frames && ui && !Application::quitRequested(); ++n) {
+        if (progression && progression->isActive) {
+            if (!pressedUnlock && Press(progression->UnlockButton.Get())) {
+                pressedUnlock = true;
+            } else if (earlyUnlock && !pressedEarly && RewardedReady() && Press(progression->UnlockNowButton.Get())) {
+                pressedEarly = true;
+            } else if ((!earlyUnlock || (pressedEarly && ui->_buttonInteraction2)) &&
+                       OnScreen(progression->UnlockNowButton.Get())) {
+                // Not taking the early unlock (or its ad was refused): no thanks.
+                Press(progression->NoThanksButton.Get());
+            } else if (earlyUnlock && !pressedEarly && !RewardedReady()) {
+                Press(progression->NoThanksButton.Get());
+            } else {
+                Press(progression->OkButton.Get());
+            }
+        } else if (complete && complete->isActive && !out.claimed) {
+            GameObject* plain = complete->latePopObjRT ? complete->latePopObjRT->gameObject() : nullptr;
+            Transform* multipliedButton =
+                complete->mainPanelParent ? complete->mainPanelParent->Find("ClaimMultipliedButton") : nullptr;
+            if (OnScreen(plain)) {
+                if (multiply && !triedMultiplier && RewardedReady() && multipliedButton) {
+                    triedMultiplier = true;
+                    cashBefore = AddOns::Prefs::UserCash();
+                    offer = complete->adlevelCash;
+                    reward = ui->levelCompleteReward;
+                    Press(multipliedButton->gameObject());
+                } else if (triedMultiplier && !ui->_buttonInteraction && AddOns::Prefs::UserCash() != cashBefore) {
+                    claimed(multiplier());
+                } else if ((!triedMultiplier || ui->_buttonInteraction) && Press(plain)) {
+                    claimed(1);
+                }
+            }
+        }
+        Engine::StepFrame(dt);
+    }
+    // A multiplied claim that sends the player to the park is paid in the frame the scene goes.
+    if (!out.claimed && triedMultiplier && AddOns::Prefs::UserCash() != cashBefore) claimed(multiplier());
+    // The race scene has gone: the next one, or the park first.
+    for (; n < frames && !Application::quitRequested(); ++n) {
+        const int scene = SceneManager::GetActiveScene().buildIndex;
+        if (scene == RaceScene::kSceneIndex && UIManager::Instance) break;
+        if (scene == ParkPlaceholder::kSceneIndex) {
+            out.park = true;
+            if (Button* back = ParkPlaceholder::Current().backToRace) back->Click();
+        }
+        Engine::StepFrame(dt);
+    }
+    if (ui) out.stuck = complete && complete->isActive ? "on the level-complete panel" : "on the level end";
+    // The new scene's first frames, as its menu before the play button.
+    Engine::StepFrames(2, dt);
+    return out;
+}
+
+std::string Describe(const LevelOutcome& race, const MenuOutcome& menu, const LevelEndOutcome& end) {
+    std::string out = race.Describe();
+    if (race.place == 0) return out;
+    if (!end.claimed) return out + "; no claim (" + (end.stuck.empty() ? "no level end" : end.stuck) + ")";
+    out += text::Format("; cash {0} after the claim (x{1})", end.cashAfterClaim, end.multiplier);
+    out += "; unlocked ";
+    if (end.unlocked.empty()) out += "none";
+    for (size_t i = 0; i < end.unlocked.size(); ++i)
+        out += (i ? ", " : "") + std::string(ToString(end.unlocked[i])) + (end.earlyUnlock ? " early" : "");
+    out += "; upgraded ";
+    if (menu.upgrades.empty()) out += "none";
+    for (size_t i = 0; i < menu.upgrades.size(); ++i)
+        out += text::Format("{0}{1} to {2}", i ? ", " : "", ToString(menu.upgrades[i].first), menu.upgrades[i].second);
+    if (menu.spun) out += "; colour " + ToString(menu.colour);
+    if (end.park) out += "; to the park and back";
+    return out;
+}
+
+void Tally::Add(const MenuOutcome& menu, const LevelEndOutcome& end) {
+    ++levels;
+    upgrades += static_cast<int>(menu.upgrades.size());
+    unlocked += static_cast<int>(end.unlocked.size());
+    earlyUnlocks += end.earlyUnlock ? 1 : 0;
+    multipliedClaims += end.claimed && end.multiplier > 1 ? 1 : 0;
+    spins += menu.spun ? 1 : 0;
+    parkVisits += end.park ? 1 : 0;
+}
+
+std::string Tally::Describe(int savedLevel, int cash) const {
+    return text::Format(
+        "autoplay: {0} levels; saved level {1}, cash {2}; {3} upgrades; {4} vehicles unlocked ({5} early); {6} "
+        "multiplied claims; {7} colour spins; {8} visits to the park",
+        levels, savedLevel, cash, upgrades, unlocked, earlyUnlocks, multipliedClaims, spins, parkVisits);
+}
+
+}  // namespace LevelEndAutoplay

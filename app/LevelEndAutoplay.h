@@ -1,0 +1,63 @@
+#pragma once
+// The level end and the menu played without a person, as a player would: on the menu the
+// upgrades the cash covers are bought and now and then the colour wheel is spun; after the
+// finish the progression panel is answered (now and then with the early unlock for an ad),
+// the level's cash is claimed (now and then through the multiplier ad), and the coins are
+// followed until the game loads the next level, or the park, whose way back is taken.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/RaceAutoplay.h"
+#include "content/race/RaceScene.h"
+#include "foundation/VehicleType.h"
+#include "race/Player/MaterialType.h"
+
+struct MenuOutcome {
+    std::vector<std::pair<VehicleType, int>> upgrades;  // each vehicle bought, with its new level
+    bool spun = false;
+    MaterialType colour = MaterialType::Yellow;  // the player's colour when the menu is left
+};
+
+struct LevelEndOutcome {
+    bool claimed = false;
+    int multiplier = 1;      // 1 for the plain claim
+    int cashAfterClaim = 0;  // the saved race cash once the claim was paid
+    std::vector<VehicleType> unlocked;
+    bool earlyUnlock = false;
+    bool park = false;  // the level end went on to the park and back
+    // Where it stopped when the next level never came ("" when it did).
+    std::string stuck;
+};
+
+namespace LevelEndAutoplay {
+
+// Buys, while the cash covers one, the upgrade on show, and spins the wheel when asked to
+// and it is on show.
+MenuOutcome PlayMenu(RaceScene::Scene& scene, float dt, bool spin);
+
+// From the finish until the race scene has been loaded anew (through the park when the
+// game goes there).
+LevelEndOutcome PlayLevelEnd(RaceScene::Scene& scene, float dt, bool earlyUnlock, bool multiply, float limitSeconds);
+
+// One line of a level played through: the race's line, then "; cash 1700 after the claim
+// (x1); unlocked Bicycle; upgraded Car to 3, Boat to 5; colour Red".
+std::string Describe(const LevelOutcome& race, const MenuOutcome& menu, const LevelEndOutcome& end);
+
+// What a whole autoplay did, for its closing line.
+struct Tally {
+    int levels = 0;
+    int upgrades = 0;
+    int unlocked = 0;
+    int earlyUnlocks = 0;
+    int multipliedClaims = 0;
+    int spins = 0;
+    int parkVisits = 0;
+    void Add(const MenuOutcome& menu, const LevelEndOutcome& end);
+    // "autoplay: 15 levels; saved level 16, cash 4210; 9 upgrades; 5 vehicles unlocked (1
+    // early); 4 multiplied claims; 3 colour spins; 0 visits to the park".
+    std::string Describe(int savedLevel, int cash) const;
+};
+
+}  // namespace LevelEndAutoplay
