@@ -18,7 +18,8 @@ struct NavMeshBuildSettings {
     float agentClimb = 0.4f;
     // The steepest walkable slope, in degrees.
     float agentSlope = 45.0f;
-    // Voxel size across and in height: smaller is finer and slower to build.
+    // Voxel size across and in height: smaller is finer and slower to build. Half the
+    // radius keeps the walls exactly a radius away.
     float voxelSize = 0.25f;
     float voxelHeight = 0.2f;
     // Walkable islands smaller than this (square metres) are dropped.

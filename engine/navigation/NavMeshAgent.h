@@ -7,7 +7,10 @@
 // - SetDestination snaps the point to the mesh within destinationSearchExtent, or fails
 //   with a logged warning and keeps the previous destination. The path is planned over
 //   the next frames (pathPending) and followed until the agent is within
-//   stoppingDistance of it (at least 5 cm), braking with its acceleration to stop there.
+//   stoppingDistance of it (at least 5 cm), braking with its acceleration to stop there,
+//   or until it has come no closer for half a second within three radii of that
+//   (another agent holds the spot). An unreachable destination ends at the nearest
+//   reachable point.
 // - A destination set while the agent is disabled or not yet on the mesh is kept, and
 //   the agent walks to it once it is enabled and placed.
 // - isStopped brakes the agent and keeps its path; clearing it walks on.
@@ -89,4 +92,6 @@ private:
     Vector3 _lastWritten;
     Vector3 _velocity;
     float _remaining = 0.0f;
+    float _closest = 0.0f;  // the least remaining distance of this walk
+    float _noHeadwayFor = 0.0f;
 };

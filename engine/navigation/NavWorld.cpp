@@ -15,6 +15,7 @@
 #include "engine/core/StringFormat.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/time/Time.h"
@@ -33,6 +34,11 @@ constexpr float kArriveDistance = 0.05f;
 // Slower than this an agent keeps its facing: the crowd's last centimetres of steering
 // would otherwise spin it.
 constexpr float kTurnMinSpeed = 0.1f;
+// An agent that has come no closer for this long while within three radii of where it
+// would stop has arrived too: another agent holds the spot, and steering keeps the two
+// that far apart (standing, or circling the other).
+constexpr float kNoHeadwayTime = 0.5f;
+constexpr float kHeadway = 0.01f;
 // A transform further than this from where the crowd put it has been moved by the game.
 constexpr float kMovedTolerance = 1e-4f;
 
@@ -70,19 +76,21 @@ struct NavWorld::Impl {
         return dtStatusSucceed(st) && ref != 0;
     }
 
-    dtCrowdAgentParams ParamsOf(const NavMeshAgent& a, float maxSpeed) const {
+    dtCrowdAgentParams ParamsOf(const NavMeshAgent& a, float maxSpeed, bool avoid = true) const {
         dtCrowdAgentParams p{};
         p.radius = std::max(0.0f, a.radius);
         p.height = std::max(0.01f, a.height);
         p.maxAcceleration = std::max(0.0f, a.acceleration);
         p.maxSpeed = std::max(0.0f, maxSpeed);
-        // The ranges Detour's own tuning uses, in agent radii.
-        p.collisionQueryRange = std::max(p.radius, 0.1f) * 12.0f;
+        // Others are seen 4 m ahead at the default radius (over a second at walking
+        // speed); Detour's own tuning looks half as far again for little gain and
+        // more neighbours to steer around.
+        p.collisionQueryRange = std::max(p.radius, 0.1f) * 8.0f;
         p.pathOptimizationRange = std::max(p.radius, 0.1f) * 30.0f;
         p.separationWeight = 2.0f;
         p.updateFlags =
             DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
-        if (a.obstacleAvoidanceType != ObstacleAvoidanceType::NoObstacleAvoidance) {
+        if (avoid && a.obstacleAvoidanceType != ObstacleAvoidanceType::NoObstacleAvoidance) {
             p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
             p.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(a.obstacleAvoidanceType) - 1);
         }
@@ -131,8 +139,11 @@ bool NavWorld::Build(const std::vector<Vector3>& vertices, const std::vector<int
         return false;
     }
     int maxAgents = std::max(1, settings.maxAgents);
+    // The crowd's neighbour grid has cells of three times the radius it is given: twice
+    // the agents' radius makes them a little under the range an agent looks around
+    // (eight radii), so each look visits a few cells rather than dozens.
     if (!query || dtStatusFailed(query->init(mesh.get(), kQueryNodes)) || !crowd ||
-        !crowd->init(maxAgents, std::max(settings.agentRadius, 0.1f), mesh.get())) {
+        !crowd->init(maxAgents, std::max(2.0f * settings.agentRadius, 0.2f), mesh.get())) {
         Debug::LogError("Navigation build: the crowd could not be made");
         return false;
     }
@@ -272,6 +283,8 @@ void NavWorld::SyncTarget(NavMeshAgent& a) {
         }
         w.crowd->requestMoveTarget(a._crowdIndex, ref, &target.x);
         a._targetSent = true;
+        a._closest = Mathf::Infinity;
+        a._noHeadwayFor = 0.0f;
         a._pending = true;
     } else if (!wanted && a._targetSent) {
         w.crowd->resetMoveTarget(a._crowdIndex);
@@ -320,12 +333,22 @@ void NavWorld::Step(float dt) {
         // Braking: no faster than lets the agent stop, at its acceleration, just inside
         // its arrival distance.
         float maxSpeed = a->speed;
+        bool avoid = true;
         if (a->_targetSent && a->_hasPath && !a->_pending) {
             float arrive = std::max(a->stoppingDistance, kArriveDistance);
             float room = std::max(0.0f, a->_remaining - arrive + kArriveDistance);
-            maxSpeed = std::min(maxSpeed, std::sqrt(2.0f * std::max(0.0f, a->acceleration) * room));
+            // The crowd slows an agent itself within its diameter of the path's end (in
+            // proportion to the distance); the brake is shared out so as not to slow it
+            // twice over.
+            float crowdSlowing = std::clamp(a->_remaining / std::max(2.0f * a->radius, 1e-3f), 1e-3f, 1.0f);
+            float brake = std::sqrt(2.0f * std::max(0.0f, a->acceleration) * room) / crowdSlowing;
+            maxSpeed = std::min(maxSpeed, brake);
+            // The last radius is walked straight: the avoidance's coarse samples of slow
+            // velocities would crawl, and its wariness of the mesh's edge would stop the
+            // agent short of a destination that lies on it.
+            avoid = room > a->radius;
         }
-        dtCrowdAgentParams params = w.ParamsOf(*a, maxSpeed);
+        dtCrowdAgentParams params = w.ParamsOf(*a, maxSpeed, avoid);
         w.crowd->updateAgentParameters(a->_crowdIndex, &params);
         SyncTarget(*a);
     }
@@ -348,17 +371,26 @@ void NavWorld::Step(float dt) {
 
         if (!a->_targetSent) continue;
         switch (ag.targetState) {
-            case DT_CROWDAGENT_TARGET_VALID:
+            case DT_CROWDAGENT_TARGET_VALID: {
                 a->_pending = false;
                 a->_hasPath = true;
                 a->_remaining = PathLeft(ag);
-                if (a->_remaining <= std::max(a->stoppingDistance, kArriveDistance)) {
+                if (a->_remaining < a->_closest - kHeadway) {
+                    a->_closest = a->_remaining;
+                    a->_noHeadwayFor = 0.0f;
+                } else {
+                    a->_noHeadwayFor += dt;
+                }
+                float arrive = std::max(a->stoppingDistance, kArriveDistance);
+                if (a->_remaining <= arrive ||
+                    (a->_remaining <= arrive + 3.0f * a->radius && a->_noHeadwayFor >= kNoHeadwayTime - 1e-5f)) {
                     w.crowd->resetMoveTarget(a->_crowdIndex);
                     a->_targetSent = false;
                     a->_hasPath = false;
                     a->_done = true;
                 }
                 break;
+            }
             case DT_CROWDAGENT_TARGET_FAILED:
                 Debug::LogWarning("NavMeshAgent '" + a->GetName() + "' found no path to " + PointText(a->_destination));
                 w.crowd->resetMoveTarget(a->_crowdIndex);

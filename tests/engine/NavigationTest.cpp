@@ -374,6 +374,18 @@ TEST_F(NavigationTest, AgentsPassEachOtherWithoutOverlapping) {
     EXPECT_LT(Flat(b->transform()->position(), {-8, 0, 0}), 0.2f);
 }
 
+TEST_F(NavigationTest, AnAgentWhoseSpotIsTakenArrivesBesideIt) {
+    Ground();
+    Surface();
+    Agent("Stander", {0, 0, 0});
+    NavMeshAgent* a = Agent("Walker", {-10, 0, 0});
+    a->SetDestination({0, 0, 0});
+    EXPECT_LT(WalkUntilArrived(a), 10.0f);
+    EXPECT_FALSE(a->hasPath());
+    EXPECT_LE(a->remainingDistance(), 3.0f * a->radius + 0.05f);
+    EXPECT_GE(a->remainingDistance(), 2.0f * a->radius - 0.1f);
+}
+
 TEST_F(NavigationTest, TheCrowdRefusesAgentsBeyondItsCapacity) {
     Ground();
     {
