@@ -1,6 +1,14 @@
 #pragma once
 // Everything the game uses of the engine layer, in one include.
 
+#include "engine/ai/BehaviourTree.h"
+#include "engine/ai/Blackboard.h"
+#include "engine/ai/Follow.h"
+#include "engine/ai/Parallel.h"
+#include "engine/ai/Selector.h"
+#include "engine/ai/Sequence.h"
+#include "engine/ai/SharedVariable.h"
+#include "engine/ai/Task.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
