@@ -60,6 +60,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/spline/Spline.h"
+#include "engine/spline/SplineFollower.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
