@@ -140,7 +140,8 @@ TEST_F(AnimatorIKTest, HandGoalsHoldWhileSetAndWeighAsTheirLayer) {
     StepFrames(1);
     hands->SetEnabled(false);
     StepFrames(1);
-    EXPECT_FLOAT_EQ(animator->GetIKGoal(AvatarIKGoal::RightHand).positionWeight, 0.0f);
+    EXPECT_FLOAT_EQ(animator->GetIKPositionWeight(AvatarIKGoal::RightHand), 0.0f);
+    EXPECT_FLOAT_EQ(animator->GetIKRotationWeight(AvatarIKGoal::LeftHand), 0.0f);
     EXPECT_EQ(animator->GetIKGoal(AvatarIKGoal::RightHand).layer, -1);
 }
 
