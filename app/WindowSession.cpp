@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/RaceAutoplay.h"
 #include "app/RaceInWindow.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
@@ -14,6 +15,8 @@ constexpr int kScreenshotFrames = 45;
 
 int TakeScreenshot(RaceInWindow& race, const std::string& path) {
     Engine::StepFrames(2, kScreenshotFrameTime);
+    // The picture is of the race, as a player sees it once past the privacy popup.
+    if (RaceAutoplay::AcceptPrivacyPolicy()) Engine::StepFrame(kScreenshotFrameTime);
     race.Start();
     Engine::StepFrames(kScreenshotFrames, kScreenshotFrameTime);
     Window::RequestScreenshot(path);
@@ -45,6 +48,7 @@ bool RunWindowSession(const AppOptions& options, int& exitCode, std::string& sum
 
     RaceScene::Options sceneOptions;
     if (!options.contentDir.empty()) sceneOptions.contentDir = options.contentDir;
+    sceneOptions.privacyPopup = true;
     RaceScene::Register(sceneOptions);
 
     RaceInWindow race(options);

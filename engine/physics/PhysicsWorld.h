@@ -1,8 +1,9 @@
 #pragma once
 // Engine-internal: the simulation behind colliders, bodies and queries. Bullet lives
-// only in PhysicsWorld.cpp. The world is built on first use, steps in the physics phase
-// of each fixed step, delivers contacts in the phase after it, and is torn down by the
-// static reset between tests.
+// only in PhysicsWorld.cpp, its parts (PhysicsWorld.Contacts.cpp and the others) and the
+// PhysicsWorld.Internal.h they share. The world is built on first use, steps in the
+// physics phase of each fixed step, delivers contacts in the phase after it, and is torn
+// down by the static reset between tests.
 
 #include <memory>
 
