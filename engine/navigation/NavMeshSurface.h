@@ -9,6 +9,8 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsTypes.h"
 
+// Every layer is taken by default: a scene with solid moving figures sets layerMask to
+// its ground's and obstacles' layers, or the figures standing at the build cut holes.
 class NavMeshSurface : public Behaviour {
 public:
     enum class CollectObjects { All, Children };

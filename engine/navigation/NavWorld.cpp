@@ -134,7 +134,9 @@ bool NavWorld::Build(const std::vector<Vector3>& vertices, const std::vector<int
     std::unique_ptr<dtNavMeshQuery, QueryFree> query(dtAllocNavMeshQuery());
     std::unique_ptr<dtCrowd, CrowdFree> crowd(dtAllocCrowd());
     if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        if (!mesh) dtFree(data);  // a mesh that was made owns the data even when init fails
+        // The mesh takes the data only once its tile is in, which is the last step of a
+        // successful init.
+        dtFree(data);
         Debug::LogError("Navigation build: the navigation mesh could not be made");
         return false;
     }
