@@ -52,12 +52,12 @@ struct AnimatorTransitionDef {
 struct AnimatorLayerDef {
     std::string name;
     float defaultWeight = 1.0f;
-    // The layer's inverse-kinematics pass: its object's behaviours get OnAnimatorIK with
-    // the layer's index on every step of the animator.
-    bool ikPass = false;
     std::string defaultState;
     std::vector<AnimatorStateDef> states;
     std::vector<AnimatorTransitionDef> transitions;
+    // The layer's inverse-kinematics pass: its object's behaviours get OnAnimatorIK with
+    // the layer's index on every step of the animator.
+    bool ikPass = false;
 };
 
 struct AnimatorController {

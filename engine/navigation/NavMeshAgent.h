@@ -14,8 +14,8 @@
 // - A destination set while the agent is disabled or not yet on the mesh is kept, and
 //   the agent walks to it once it is enabled and placed.
 // - isStopped brakes the agent and keeps its path; clearing it walks on.
-// - Moving the object's transform (or Warp) teleports the agent; the destination is
-//   kept and planned again from there. An agent enabled or moved off the mesh is not
+// - Moving the object's transform (or Warp) teleports the agent; an unfinished
+//   destination is kept and planned again from there. An agent enabled or moved off the mesh is not
 //   placed (a warning is logged) until it is moved onto it or a mesh is built there.
 // - Disabling the agent or its object takes it out of the crowd where it stands.
 

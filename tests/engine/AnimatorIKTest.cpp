@@ -47,10 +47,10 @@ protected:
 
 AnimatorControllerRef Rig() {
     auto c = std::make_shared<AnimatorController>();
-    AnimatorLayerDef base{"Base", 1.0f, false, "Idle", {{"Idle", 1.0f, true, 1.0f, {}}}, {}};
-    AnimatorLayerDef arms{"Arms", 0.5f, true, "Hold", {{"Hold", 1.0f, true, 1.0f, {}}}, {}};
-    AnimatorLayerDef face{"Face", 1.0f, false, "Blink", {{"Blink", 1.0f, true, 1.0f, {}}}, {}};
-    AnimatorLayerDef top{"Top", 1.0f, true, "Wave", {{"Wave", 1.0f, true, 1.0f, {}}}, {}};
+    AnimatorLayerDef base{"Base", 1.0f, "Idle", {{"Idle", 1.0f, true, 1.0f, {}}}, {}, false};
+    AnimatorLayerDef arms{"Arms", 0.5f, "Hold", {{"Hold", 1.0f, true, 1.0f, {}}}, {}, true};
+    AnimatorLayerDef face{"Face", 1.0f, "Blink", {{"Blink", 1.0f, true, 1.0f, {}}}, {}, false};
+    AnimatorLayerDef top{"Top", 1.0f, "Wave", {{"Wave", 1.0f, true, 1.0f, {}}}, {}, true};
     c->layers = {base, arms, face, top};
     return c;
 }
