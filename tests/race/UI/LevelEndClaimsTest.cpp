@@ -2,6 +2,8 @@
 // loads the next level or hands over to the park; nothing of the closing panel reaches the
 // next scene.
 
+#include <algorithm>
+
 #include "content/park/ParkPlaceholder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Selectable.h"
@@ -20,6 +22,12 @@ protected:
     // The race scene and the park's stand-in registered as the game registers them, the
     // race loaded, its level 1 won and its level-complete panel open.
     void ToLevelComplete(bool adsFill = true, int cash = 1200) {
+        ToLevelEnd(adsFill, cash, false);
+        ASSERT_TRUE(Complete().isActive);
+        needle().rotationSpeed = 0.0f;  // the offer stays where a test puts the needle
+    }
+    // With a progression panel on the way (the drill brought from 0 to 34 %), or not.
+    void ToLevelEnd(bool adsFill, int cash, bool progressionPanel) {
         Prefs::SetUserCash(cash);
         ScriptAds(adsFill);
         RaceScene::Register();
@@ -31,16 +39,15 @@ protected:
         ui = race.uiManager;
         StepSeconds(4.0f);
         UIManager::DisplayingSplashScreen = false;
-        // No progression panel on the way: the level-complete panel opens at the finish.
+        const VehicleProgressionStat record =
+            progressionPanel ? VehicleProgressionStat{VehicleType::Drill, {0, 34}} : VehicleProgressionStat{};
         for (auto* table : {&generator->defaultProgression, &generator->firstProgressionVariant,
                             &generator->secondProgressionVariant})
-            table->at(0) = {VehicleType::Human, {0, 0}};
+            table->at(static_cast<size_t>(generator->currentLevelIndex - 1)) = record;
         RaceScene::StartLevel(race);
         StepFrames(2);
         levelManager->LevelComplete(0);
         StepSeconds(1.1f);
-        ASSERT_TRUE(Complete().isActive);
-        needle().rotationSpeed = 0.0f;  // the offer stays where a test puts the needle
     }
     PanelManager& Complete() const { return *ui->levelCompletePanelManager; }
     ArrowMultiplier& needle() const { return *Complete().arrowMultiplier; }
@@ -210,6 +217,51 @@ TEST_F(Claims, TheParksWayBackLeadsToTheRace) {
     EXPECT_EQ(Scene(), 0);
     EXPECT_EQ(Ads().lastInterCallLocation, VantrelMonetization::EventsTracking::AdCallLocation::SwitchMode);
     EXPECT_EQ(LevelGeneratorManager::instance->currentLevelIndex, 2);
+}
+
+// In the first three levels each step of the level end is reported, and the end of the
+// tutorial once the third level is claimed.
+TEST_F(Claims, TheFirstLevelsReportEachStepOfTheLevelEnd) {
+    struct Case {
+        int level;  // the saved level and the level index played
+        std::vector<std::string> steps;
+        size_t completed;  // "tutorialCompleted" events
+    };
+    const Case cases[] = {
+        {1,
+         {"levelComplete", "progressionPanelShown", "progressionPanelClosed", "levelCompletePanelShown",
+          "levelCompletePanelClosed"},
+         0},
+        {3,
+         {"levelComplete", "progressionPanelShown", "progressionPanelClosed", "levelCompletePanelShown",
+          "levelCompletePanelClosed"},
+         1},
+        {4, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Fresh();
+        Prefs::SetUserLev(c.level);
+        Prefs::SetCurrentLevelIndexPlaying(c.level);
+        ToLevelEnd(true, 0, true);
+        ASSERT_TRUE(ui->vehicleProgression->isActive);
+        StepSeconds(5.0f);
+        ASSERT_TRUE(ui->vehicleProgression->NoThanksButton->GetComponent<Button>()->Click());
+        StepSeconds(3.0f);
+        ASSERT_TRUE(Plain().Click());
+        UntilTheLastCoin();
+        std::vector<std::string> steps = TutorialSteps();
+        // The race's own steps before the finish are not the level end's.
+        steps.erase(
+            std::remove_if(steps.begin(), steps.end(),
+                           [](const std::string& s) { return s.rfind("completion", 0) == 0 || s == "levelStart"; }),
+            steps.end());
+        EXPECT_EQ(steps, c.steps);
+        size_t completed = 0;
+        for (const auto& r : sdk::RecordFile::ReadAll(sdk::firebase::FirebaseAnalytics::RecordFileName()))
+            completed += r.value("name", "") == "tutorialCompleted" ? 1 : 0;
+        EXPECT_EQ(completed, c.completed);
+    }
 }
 
 // The closing panel's animation ends in a replay of the level in place; the scene load
