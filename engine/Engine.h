@@ -27,6 +27,7 @@
 #include "engine/data/ISerializationCallbackReceiver.h"
 #include "engine/input/Input.h"
 #include "engine/io/PersistentData.h"
+#include "engine/jobs/Jobs.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
