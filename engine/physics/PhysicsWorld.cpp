@@ -1083,6 +1083,21 @@ void PhysicsWorld::Sync() {
     _impl->Refresh();
 }
 
+btCollisionWorld& PhysicsWorld::QueryWorld() {
+    _impl->Refresh();
+    return _impl->world;
+}
+
+bool PhysicsWorld::QueryWants(btBroadphaseProxy* proxy, int layerMask, bool hitTriggers) {
+    return Impl::QueryWants(proxy, layerMask, hitTriggers);
+}
+
+Collider* PhysicsWorld::QueryCollider(const btCollisionObject* object, int childIndex, int layerMask,
+                                      bool hitTriggers) {
+    ColliderRec* rec = Impl::RecOf(object, childIndex);
+    return rec && Impl::Accept(*rec, layerMask, hitTriggers) ? rec->collider : nullptr;
+}
+
 void PhysicsWorld::GravityChanged() {
     _impl->world.setGravity(ToBt(Physics::gravity()));
     for (auto& b : _impl->bodies)
