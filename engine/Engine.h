@@ -8,6 +8,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/Window.h"
+#include "engine/cameras/CameraBrain.h"
+#include "engine/cameras/FreeLookCamera.h"
 #include "engine/core/BuildScope.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
