@@ -8,4 +8,6 @@ class HI_UIManager : public Behaviour {
 public:
     // The arcade-idle park is being played (cleared by the race controller at its start).
     static inline bool& isArcadeIdleGameplay = ModeState::isArcadeIdleGameplay;
+    // The first 2 seconds of the park scene: the park builds itself without effects.
+    static bool DisplayingSplashScreen;
 };
