@@ -104,7 +104,9 @@ TEST_F(Character, WalksSlopesUpToItsLimit) {
         Walk({0, 0, 0}, 0.3f);
         Walk({0, 0, 1}, 2.0f);
         EXPECT_EQ(Feet().y > 1.0f, c.climbs) << c.degrees;
-        if (!c.climbs) EXPECT_LT(Feet().y, 0.5f) << c.degrees;
+        if (!c.climbs) {
+            EXPECT_LT(Feet().y, 0.5f) << c.degrees;
+        }
     }
 }
 

@@ -31,7 +31,9 @@ TEST_F(ParallelBatches, EveryItemIsSteppedOnceWhateverTheSlicing) {
         });
         for (int i = 0; i < c.count; ++i)
             ASSERT_EQ(hits[static_cast<size_t>(i)].load(), 1) << c.workers << " " << c.count << " " << i;
-        if (c.count > 0) EXPECT_LE(largest.load(), std::max(c.batch, 1) > c.count ? c.count : std::max(c.batch, 1));
+        if (c.count > 0) {
+            EXPECT_LE(largest.load(), std::min(std::max(c.batch, 1), c.count));
+        }
     }
 }
 

@@ -215,7 +215,9 @@ TEST_F(CameraRig, SwitchZonesChangeTheViewBySideOfCrossing) {
                               Crossing{1, -1, CameraViewType::Forward}}) {
         walker->transform()->SetPosition({0, 0, c.from});
         sw->TriggerEnter(walker);
-        if (c.from < 0) EXPECT_EQ(CameraManager::CurrentCameraType(), CameraViewType::Right);
+        if (c.from < 0) {
+            EXPECT_EQ(CameraManager::CurrentCameraType(), CameraViewType::Right);
+        }
         walker->transform()->SetPosition({0, 0, c.to});
         sw->TriggerExit(walker);
         EXPECT_EQ(CameraManager::CurrentCameraType(), c.expected) << c.from << " -> " << c.to;
