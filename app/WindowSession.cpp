@@ -23,10 +23,10 @@ int TakeScreenshot(RaceInWindow& race, const std::string& path) {
     return Window::screenshot() == Window::Screenshot::Saved ? 0 : 1;
 }
 
-// The park a moment after it opened: the splash over, the piles restored.
+// The park a few seconds after it opened: the splash over, the first payments in the piles.
 int TakeParkScreenshot(ParkInWindow& park, const std::string& path) {
     park.Load();
-    Engine::StepFrames(150, kScreenshotFrameTime);
+    Engine::StepFrames(330, kScreenshotFrameTime);
     Window::RequestScreenshot(path);
     Engine::StepFrame(kScreenshotFrameTime);
     return Window::screenshot() == Window::Screenshot::Saved ? 0 : 1;

@@ -52,15 +52,15 @@ void BuildGround() {
     ground->SetLayer(kGroundLayer);
     ground->AddComponent<BoxCollider>();
     // Paths from the gate to the car ride and its shop.
-    Block("Path", nullptr, {0, 0.01f, 8}, {4, 0.02f, 24}, {0.85f, 0.8f, 0.68f});
-    Block("SidePath", nullptr, {7, 0.01f, 16}, {14, 0.02f, 4}, {0.85f, 0.8f, 0.68f});
+    Block("Path", nullptr, {0, 0.01f, 10}, {4, 0.02f, 24}, {0.85f, 0.8f, 0.68f});
+    Block("SidePath", nullptr, {3, 0.01f, 17}, {6, 0.02f, 3}, {0.85f, 0.8f, 0.68f});
     // The entry gate's arch, the car ride's platform and the shop's counter (scenery until
     // the park's places arrive).
-    Block("GatePostLeft", nullptr, {-3, 2, -2}, {0.6f, 4, 0.6f}, {0.8f, 0.3f, 0.3f});
-    Block("GatePostRight", nullptr, {3, 2, -2}, {0.6f, 4, 0.6f}, {0.8f, 0.3f, 0.3f});
-    Block("GateTop", nullptr, {0, 4.2f, -2}, {6.6f, 0.6f, 0.8f}, {0.8f, 0.3f, 0.3f});
-    Block("CarRide", nullptr, {-7, 0.3f, 18}, {6, 0.6f, 6}, {0.3f, 0.45f, 0.85f}, PrimitiveType::Cylinder);
-    Block("CarShop", nullptr, {13, 1, 16}, {3, 2, 3}, {0.95f, 0.75f, 0.3f});
+    Block("GatePostLeft", nullptr, {-2.5f, 2, 3}, {0.5f, 4, 0.5f}, {0.8f, 0.3f, 0.3f});
+    Block("GatePostRight", nullptr, {2.5f, 2, 3}, {0.5f, 4, 0.5f}, {0.8f, 0.3f, 0.3f});
+    Block("GateTop", nullptr, {0, 4.2f, 3}, {5.5f, 0.6f, 0.7f}, {0.8f, 0.3f, 0.3f});
+    Block("CarRide", nullptr, {-5, 0.3f, 13}, {4, 0.6f, 4}, {0.3f, 0.45f, 0.85f}, PrimitiveType::Cylinder);
+    Block("CarShop", nullptr, {6, 1, 17}, {2.5f, 2, 2.5f}, {0.95f, 0.75f, 0.3f});
 }
 
 CashManager* BuildCashManager() {
@@ -224,14 +224,15 @@ Scene Build(const Options& options) {
         s.cash = BuildCashManager();
         s.hud = BuildHud(s);
         s.player = BuildCharacter(nullptr);
-        s.piles.push_back(BuildPile("GateCash", {4.5f, 0, 1}, PileFeeder::Place::EntryGate, VehicleType::Human, 1.5f));
-        s.piles.push_back(BuildPile("RideCash", {-3, 0, 16}, PileFeeder::Place::Ride, VehicleType::Car, 2.5f));
-        s.piles.push_back(BuildPile("ShopCash", {10, 0, 13}, PileFeeder::Place::Shop, VehicleType::Car, 3.0f));
+        s.piles.push_back(
+            BuildPile("GateCash", {2.2f, 0, 5.5f}, PileFeeder::Place::EntryGate, VehicleType::Human, 1.5f));
+        s.piles.push_back(BuildPile("RideCash", {-2.2f, 0, 11}, PileFeeder::Place::Ride, VehicleType::Car, 2.5f));
+        s.piles.push_back(BuildPile("ShopCash", {4, 0, 15}, PileFeeder::Place::Shop, VehicleType::Car, 3.0f));
 
-        // Walking towards the shop turns the view to the right; walking back turns it back.
+        // Walking from the path towards the shop turns the view; walking back turns it back.
         GameObject* zone = GameObject::Create("ShopViewSwitch");
-        zone->transform()->SetPosition({5, 1, 16});
-        zone->transform()->SetEulerAngles({0, 270, 0});
+        zone->transform()->SetPosition({2.2f, 1, 17});
+        zone->transform()->SetEulerAngles({0, 90, 0});
         auto* box = zone->AddComponent<BoxCollider>();
         box->SetIsTrigger(true);
         box->SetSize({1, 2, 4});
