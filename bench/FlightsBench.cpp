@@ -3,7 +3,8 @@
 // check that both worker counts give the same bits.
 //
 //   build/release/bench/FlightsBench
-// The parallel target: BM_FlightBatch/workers:0 at most a quarter of BM_FlightBatch/workers:1.
+// The parallel target: BM_FlightBatch/workers:0 (every hardware thread) at most a quarter of
+// BM_FlightBatch/workers:1.
 
 #include <benchmark/benchmark.h>
 
@@ -74,7 +75,7 @@ void BM_FlightBatch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFlights);
     Jobs::SetWorkerCount(0);
 }
-BENCHMARK(BM_FlightBatch)->ArgName("workers")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FlightBatch)->ArgName("workers")->Arg(1)->Arg(8)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // 1 when a hundred frames on one worker and on every worker give the same bits.
 void BM_FlightBatchSameBits(benchmark::State& state) {
