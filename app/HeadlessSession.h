@@ -19,6 +19,9 @@ struct SessionReport {
     int savedLevel = 0;                // the saved level count when the session ended
     ParkOutcome park;                  // park autoplay only
     std::string summary;               // one line per level played, then the session line
+    // Why nothing could be played (no level in the set, no track built); empty when a
+    // track was there to play.
+    std::string unplayable;
 };
 
 SessionReport RunHeadlessSession(const AppOptions& options);

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/AddOns/Prefs.h"
+#include "foundation/PrivacyPolicyManager.h"
 #include "race/Level/LevelGeneratorManager.h"
 #include "race/Level/LevelManager.h"
 #include "race/Player/VehicleController.h"
@@ -33,6 +34,14 @@ std::string LevelOutcome::Describe() const {
 }
 
 namespace RaceAutoplay {
+
+bool AcceptPrivacyPolicy() {
+    auto* popup = FindObjectOfType<PrivacyPolicyManager>();
+    if (!popup) return false;
+    for (Button* button : popup->gameObject()->GetComponentsInChildren<Button>())
+        if (button->gameObject()->name == "Continue") return button->Click();
+    return false;
+}
 
 bool PressRecommended(RaceScene::Scene& s) {
     VehicleController* player = s.racers.player;

@@ -28,6 +28,10 @@ struct LevelOutcome {
 
 namespace RaceAutoplay {
 
+// Presses "Continue" on the privacy popup when it is up, as a player would before anything
+// else; false when there is no popup.
+bool AcceptPrivacyPolicy();
+
 // Presses the button of the recommended vehicle when the player's shape differs from it.
 bool PressRecommended(RaceScene::Scene& scene);
 

@@ -1,9 +1,9 @@
 #include "app/RaceInWindow.h"
 
-#include "app/CameraFollow.h"
 #include "app/RaceAutoplay.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
+#include "foundation/PrivacyPolicyManager.h"
 #include "race/Camera/CameraController.h"
 #include "race/Level/LevelGeneratorManager.h"
 #include "race/Level/LevelManager.h"
@@ -26,8 +26,6 @@ void LabelVehicleButtons(RaceScene::Scene& scene) {
 
 void RaceInWindow::Load() {
     SceneManager::LoadSceneImmediately(RaceScene::kSceneIndex);
-    RaceScene::Scene& scene = RaceScene::Current();
-    if (scene.camera) scene.camera->gameObject()->AddComponent<CameraFollow>();
 
     // The overlay: a dimmed screen that is one big button, on top of the race's canvas.
     BuildScope scope;
@@ -67,6 +65,11 @@ void RaceInWindow::AfterFrame() {
     switch (_phase) {
         case Phase::Waiting:
             LabelVehicleButtons(scene);
+            // The privacy popup comes first; autoplay answers it as a player would.
+            if (FindObjectOfType<PrivacyPolicyManager>()) {
+                if (_autoplay) RaceAutoplay::AcceptPrivacyPolicy();
+                break;
+            }
             if (go || _autoplay) Start();
             break;
         case Phase::Playing:

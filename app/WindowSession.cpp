@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/ParkInWindow.h"
+#include "app/RaceAutoplay.h"
 #include "app/RaceInWindow.h"
 #include "content/park/ParkScene.h"
 #include "content/race/RaceScene.h"
@@ -16,6 +17,8 @@ constexpr int kScreenshotFrames = 45;
 
 int TakeScreenshot(RaceInWindow& race, const std::string& path) {
     Engine::StepFrames(2, kScreenshotFrameTime);
+    // The picture is of the race, as a player sees it once past the privacy popup.
+    if (RaceAutoplay::AcceptPrivacyPolicy()) Engine::StepFrame(kScreenshotFrameTime);
     race.Start();
     Engine::StepFrames(kScreenshotFrames, kScreenshotFrameTime);
     Window::RequestScreenshot(path);
@@ -56,6 +59,7 @@ bool RunWindowSession(const AppOptions& options, int& exitCode, std::string& sum
 
     RaceScene::Options sceneOptions;
     if (!options.contentDir.empty()) sceneOptions.contentDir = options.contentDir;
+    sceneOptions.privacyPopup = true;
     RaceScene::Register(sceneOptions);
     ParkScene::Options parkOptions;
     if (!options.contentDir.empty()) parkOptions.contentDir = options.contentDir;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/ContentCheck.h"
 #include "app/HeadlessSession.h"
 #include "app/WindowSession.h"
 
@@ -19,6 +20,14 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::printf("%s", AppUsage().c_str());
         return 0;
+    }
+    // A broken shipped asset would leave every racer standing still; say so and stop.
+    if (std::vector<std::string> problems = ContentProblems(options); !problems.empty()) {
+        for (const std::string& problem : problems)
+            std::fprintf(stderr, "velkaro: %s\n", problem.c_str());
+        std::fprintf(stderr, "velkaro: the game cannot start without these assets (content folder %s)\n",
+                     ContentFolder(options).c_str());
+        return 1;
     }
     if (WantsWindow(options)) {
         int exitCode = 0;
@@ -35,5 +44,9 @@ int main(int argc, char** argv) {
     }
     SessionReport report = RunHeadlessSession(options);
     std::printf("%s\n", report.summary.c_str());
+    if (!report.unplayable.empty()) {
+        std::fprintf(stderr, "velkaro: nothing could be played: %s\n", report.unplayable.c_str());
+        return 1;
+    }
     return 0;
 }

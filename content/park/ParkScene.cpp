@@ -5,6 +5,7 @@
 
 #include "content/park/ParkCameraRig.h"
 #include "content/park/PileFeeder.h"
+#include "content/race/PanelParts.h"
 #include "content/race/RaceParts.h"
 #include "engine/Engine.h"
 #include "foundation/AddOns/MovementHandler.h"
@@ -18,6 +19,7 @@
 #include "park/Player/PlayerController.h"
 #include "park/Triggers/PlayerTriggerHandler.h"
 #include "park/UI/HI_UIManager.h"
+#include "race/UI/SimplePanelManager.h"
 
 namespace ParkScene {
 
@@ -188,6 +190,23 @@ HI_UIManager* BuildHud(Scene& s) {
         hud->*field = t;
     }
 
+    // Shown while there is no internet (when the A/B value asks for it); it closes itself
+    // when the connection is back.
+    PanelParts::PanelSpec offline;
+    offline.name = "NoInternetPanel";
+    offline.category = PanelType::NoInternetPanel;
+    offline.frameSize = {900, 640};
+    offline.children = {{"Title", {0, 160}, {700, 120}}, {"Message", {0, -40}, {760, 200}}};
+    offline.closeButton = false;
+    PanelParts::Panel panel = PanelParts::BuildSimplePanel(canvas->transform(), offline);
+    auto* title = panel.children[0]->gameObject()->AddComponent<Text>();
+    title->SetText("No Internet");
+    title->fontSize = 72.0f;
+    auto* message = panel.children[1]->gameObject()->AddComponent<Text>();
+    message->SetText("Please check your connection.");
+    message->fontSize = 48.0f;
+    hud->noInternetPanel = panel.manager;
+
     GameObject* stickArea = UiChild("Joystick", canvas->transform(), {0, -420}, {1080, 1080});
     GameObject* background = UiChild("Background", stickArea->transform(), {}, {300, 300});
     auto* bgImage = background->AddComponent<Image>();
@@ -197,6 +216,8 @@ HI_UIManager* BuildHud(Scene& s) {
     handle->color = {1, 1, 1, 0.6f};
     handle->raycastTarget = false;
     s.joystick = stickArea->AddComponent<Joystick>();
+    // The panel covers the stick when it shows.
+    panel.root->transform()->SetAsLastSibling();
     return hud;
 }
 

@@ -20,6 +20,7 @@
 #include "engine/ui/Selectable.h"
 #include "foundation/GameManager.h"
 #include "foundation/HapticsManager.h"
+#include "foundation/MemoryAlert.h"
 #include "foundation/SoundEffects/SoundManager.h"
 #include "race/Camera/CameraController.h"
 #include "race/Level/Decor.h"
@@ -43,24 +44,30 @@ constexpr float kFogDistance = 220.0f;
 
 Scene g_current;
 
-// The level texts and the environment map, beside the shared HUD.
-void BuildLevelHud(UIManager& ui, Transform* panel) {
+// The level texts and the environment map (this block's environment and the next one),
+// beside the shared HUD.
+MapProgressHandler* BuildLevelHud(UIManager& ui, Transform* panel) {
     ui.levelTexts.push_back(UiChild("LevelText", panel, {0, 920}, {400, 60})->AddComponent<Text>());
 
-    // The environment map: this block's environment, the next one, five level slots.
     GameObject* map = UiChild("MapProgress", panel, {0, 760}, {600, 80});
     auto* mapHandler = map->AddComponent<MapProgressHandler>();
     mapHandler->currentEnvImage = UiChild("CurrentEnv", map->transform(), {-260, 0}, {64, 64})->AddComponent<Image>();
     mapHandler->nextEnvImage = UiChild("NextEnv", map->transform(), {260, 0}, {64, 64})->AddComponent<Image>();
-    for (int i = 0; i < 5; ++i) {
-        GameObject* slot = UiChild("Slot" + std::to_string(i + 1), map->transform(),
-                                   {-160.0f + 80.0f * static_cast<float>(i), 0}, {56, 56});
+    return mapHandler;
+}
+
+// One slot per level of an environment's block, centred between the two pictures.
+void BuildMapSlots(MapProgressHandler& map, int levelsPerBlock) {
+    const float first = -40.0f * static_cast<float>(levelsPerBlock - 1);
+    for (int i = 0; i < levelsPerBlock; ++i) {
+        GameObject* slot = UiChild("Slot" + std::to_string(i + 1), map.transform(),
+                                   {first + 80.0f * static_cast<float>(i), 0}, {56, 56});
         MapProgressSlot s;
         s.YellowPlayedImage = UiChild("Played", slot->transform(), {}, {56, 56});
         s.YellowPlayedImage->AddComponent<Image>()->sprite = "SlotPlayed";
         s.GreenPlayingImage = UiChild("Playing", slot->transform(), {}, {56, 56});
         s.GreenPlayingImage->AddComponent<Image>()->sprite = "SlotPlaying";
-        mapHandler->mapProgressSlots.push_back(s);
+        map.mapProgressSlots.push_back(s);
     }
 }
 
@@ -109,16 +116,14 @@ Scene Build(const Options& options) {
     Scene s;
     {
         BuildScope scope;
-        s.camera = RaceParts::BuildMainCamera();
+        s.camera = CameraRig::Build(options.camera);
         GameObject* cam = s.camera->gameObject();
-        GameObject* victory = GameObject::Create("VictoryParticle", cam->transform());
-        victory->SetActive(false);
-        s.camera->victoryParticle = victory;
 
         RaceParts::BuildKeptServices();
 
         s.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
-        s.gameManager->vehicleData = VehicleAssets::Load();
+        s.gameManager->vehicleData = VehicleAssets::Load(options.contentDir);
+        GameObject::Create("MemoryAlert")->AddComponent<MemoryAlert>();
 
         GameObject* level = GameObject::Create("LevelManager");
         s.levelManager = level->AddComponent<LevelManager>();
@@ -127,7 +132,7 @@ Scene Build(const Options& options) {
         RaceParts::RaceCanvas canvas = RaceParts::BuildRaceCanvas();
         s.uiManager = canvas.ui;
         s.hud = canvas.hud;
-        BuildLevelHud(*s.uiManager, canvas.panel);
+        MapProgressHandler* map = BuildLevelHud(*s.uiManager, canvas.panel);
         auto* keys = canvas.canvas->AddComponent<PcTesting>();
         keys->gameplayPanelHandler = s.hud;
         keys->uIManager = s.uiManager;
@@ -140,6 +145,7 @@ Scene Build(const Options& options) {
         s.generator->levelHelper =
             GameObject::Create("Level", generatorObject->transform())->AddComponent<LevelHelper>();
         LoadLevelSets(*s.generator, options.contentDir);
+        BuildMapSlots(*map, s.generator->switchEnv);
         s.generator->greenMaterial = TrackSections::Environment().green;
         s.generator->snowMaterial = TrackSections::Environment().snow;
         s.generator->desertMaterial = TrackSections::Environment().desert;
@@ -155,6 +161,8 @@ Scene Build(const Options& options) {
         follow->yOffset = -75.0f;  // its top edge a little above the camera: a haze on the horizon
 
         if (options.monetization) s.monetization = BuildMonetizationObjects(options.contentDir);
+        if (options.diagnostics) DiagnosticsDisplays::Build();
+        if (options.privacyPopup) PrivacyPopup::Build(options.privacy);
     }
     g_current = s;
     return s;
@@ -175,6 +183,8 @@ void StartLevel(Scene& scene) {
         racer->InitializeVehicle(VehicleType::Human);
     }
     scene.uiManager->StartRunning(true);
+    // The camera leaves its start view for the intro and the follow.
+    if (CameraController* camera = CameraController::inst.Get()) camera->firstTouch = true;
     const auto& offered = scene.generator->availableVehicles;
     auto human = std::find(offered.begin(), offered.end(), VehicleType::Human);
     if (human != offered.end()) scene.hud->UpdateVehicle(static_cast<int>(human - offered.begin()));

@@ -3,13 +3,16 @@
 // on: the camera and the services kept across scenes, the game manager (vehicle levels
 // read), the level manager with the racers' start points, the race controller with the
 // HUD, the AI manager with the racers, then the level generator (which builds the track
-// from the shipped level sets and the section templates), and last the monetization
-// objects.
+// from the shipped level sets and the section templates), the monetization objects, and
+// last the overlays (the diagnostics texts and the privacy popup).
 
 #include <string>
 #include <vector>
 
 #include "content/monetization/MonetizationObjects.h"
+#include "content/race/CameraRig.h"
+#include "content/race/DiagnosticsDisplays.h"
+#include "content/race/PrivacyPopup.h"
 #include "content/race/RaceParts.h"
 #include "content/race/RacerTemplate.h"
 
@@ -22,6 +25,13 @@ using RaceParts::kLanes;
 struct Options {
     std::string contentDir = VELKARO_CONTENT_DIR;
     bool monetization = true;
+    // The first-run privacy popup pauses the game until "Continue": the game's own scene
+    // shows it; a scene built for a test leaves it out unless the test asks.
+    bool privacyPopup = false;
+    PrivacyPopup::Settings privacy = {};
+    // The frame-rate, play-time and memory texts; never in a shipped build.
+    bool diagnostics = DiagnosticsDisplays::kInThisBuild;
+    CameraRig::Settings camera = {};
 };
 
 struct Scene : RaceParts::RaceObjects {

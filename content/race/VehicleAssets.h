@@ -1,5 +1,5 @@
 #pragma once
-// The race's vehicle asset from content/data/vehicles.json.
+// The race's vehicle asset from vehicles.json in the content folder.
 
 #include <memory>
 #include <string>
@@ -7,8 +7,8 @@
 #include "race/SO/VehicleData.h"
 
 namespace VehicleAssets {
-std::string DataDirectory();
+inline constexpr const char* kFile = "vehicles.json";
 // A fresh copy of the asset; an empty one (every vehicle locked, no speeds) with the
 // error logged when the file is missing or invalid.
-std::shared_ptr<VehicleData> Load();
+std::shared_ptr<VehicleData> Load(const std::string& contentDir = VELKARO_CONTENT_DIR);
 }  // namespace VehicleAssets

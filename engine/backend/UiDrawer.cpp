@@ -5,10 +5,12 @@
 #include <backends/imgui_impl_opengl2.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/backend/Drawers.h"
 #include "engine/core/GameObject.h"
@@ -67,6 +69,41 @@ void DrawLabel(ImDrawList* dl, const std::string& label, ImVec2 min, ImVec2 max,
     dl->AddText(font, size, {x, y}, color, label.c_str());
 }
 
+// Line by line where the text's own layout puts them, so that what a tap finds under a
+// point (a link) is what is drawn there.
+void DrawText(ImDrawList* dl, const Text& text, ImVec2 min, ImVec2 max, float size, ImU32 color) {
+    if (size <= 0.5f) return;
+    const Rect r = text.rectTransform()->rect();
+    if (r.width <= 0.0f || r.height <= 0.0f) return;
+    const std::string& visible = text.visibleText();
+    for (const Text::Line& line : text.Layout()) {
+        if (line.count == 0) continue;
+        const float x = min.x + (line.topLeft.x - r.xMin()) / r.width * (max.x - min.x);
+        const float y = min.y + (r.yMax() - line.topLeft.y) / r.height * (max.y - min.y);
+        const char* begin = visible.data() + line.first;
+        dl->AddText(ImGui::GetFont(), size, {x, y}, color, begin, begin + line.count);
+        // Links are underlined, so a player sees what a tap opens.
+        const float pixels = (max.x - min.x) / r.width;
+        for (const Text::Link& link : text.links()) {
+            const int from = std::max(link.firstCharacter, line.first);
+            const int to = std::min(link.firstCharacter + link.characterCount, line.first + line.count);
+            if (from >= to) continue;
+            const std::string_view row(begin, static_cast<size_t>(line.count));
+            const float x0 =
+                x + Text::Measure(row.substr(0, static_cast<size_t>(from - line.first)), text.fontSize) * pixels;
+            const float x1 =
+                x + Text::Measure(row.substr(0, static_cast<size_t>(to - line.first)), text.fontSize) * pixels;
+            dl->AddLine({x0, y + size * 0.95f}, {x1, y + size * 0.95f}, color, std::fmax(1.0f, size * 0.06f));
+        }
+    }
+}
+
+float MeasureWithFont(std::string_view text, float fontSize) {
+    ImGuiIO& io = ImGui::GetIO();
+    if (io.Fonts->Fonts.empty()) return 0.0f;
+    return io.Fonts->Fonts[0]->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+}
+
 void DrawFilled(ImDrawList* dl, const Image& image, const ImVec2 c[4], ImU32 color) {
     const float fill = image.fillAmount();
     if (fill <= 0.0f) return;
@@ -113,8 +150,7 @@ void DrawGraphic(ImDrawList* dl, Graphic& g) {
     ImVec2 max{std::fmax(c[0].x, c[2].x), std::fmax(c[0].y, c[2].y)};
 
     if (auto* text = dynamic_cast<Text*>(&g)) {
-        DrawLabel(dl, text->visibleText(), min, max, text->fontSize * scale, ToImColor(text->color, alpha),
-                  text->alignment);
+        DrawText(dl, *text, min, max, text->fontSize * scale, ToImColor(text->color, alpha));
         return;
     }
     auto* image = dynamic_cast<Image*>(&g);
@@ -152,6 +188,9 @@ bool InitUiDrawing() {
         merge.MergeMode = true;
         io.Fonts->AddFontFromFileTTF(kCjkFontFile, kFontPixels, &merge, ranges.Data);
     }
+    // Built now, so that texts measure with the font before the first frame draws.
+    io.Fonts->Build();
+    Text::SetGlyphMeasure(MeasureWithFont);
     return ImGui_ImplOpenGL2_Init();
 }
 
@@ -170,6 +209,7 @@ void DrawUi(int width, int height, float deltaTime) {
 }
 
 void ShutdownUiDrawing() {
+    Text::SetGlyphMeasure(nullptr);
     if (!ImGui::GetCurrentContext()) return;
     // The renderer backend is there only when its set-up went through.
     if (ImGui::GetIO().BackendRendererUserData) ImGui_ImplOpenGL2_Shutdown();

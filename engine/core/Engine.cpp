@@ -23,7 +23,15 @@ struct Hook {
     EnginePhase phase;
     std::function<void()> fn;
 };
+// Statics of other files die at exit in no order this file controls, and one of them
+// (the physics world) takes its hooks out as it goes. Once the engine's state is gone,
+// there is nothing to take them out of. A flag without a destructor of its own outlives
+// every object it could be asked from.
+constinit bool stateGone = false;
+
 struct EngineState {
+    ~EngineState() { stateGone = true; }
+
     bool initialized = false;
     std::unique_ptr<VirtualClock> ownedClock;
     IClock* clock = nullptr;
@@ -140,15 +148,18 @@ void Engine::RunFrame() {
 void Engine::Shutdown() {
     World::Get().BroadcastApplicationQuit();
     PlayerPrefs::Save();
+    World::Get().DestroyRoutines();
 }
 
 int Engine::AddPhaseHook(EnginePhase phase, std::function<void()> hook) {
+    if (stateGone) return 0;
     int id = E().nextHook++;
     E().hooks.push_back({id, phase, std::move(hook)});
     return id;
 }
 
 void Engine::RemovePhaseHook(int id) {
+    if (stateGone) return;
     auto& hooks = E().hooks;
     hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }), hooks.end());
 }

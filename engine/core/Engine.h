@@ -49,9 +49,13 @@ public:
     // Advances the virtual clock by dt, then runs a frame (tests and headless runs).
     static void StepFrame(float dt);
     static void StepFrames(int count, float dt);
-    // OnApplicationQuit everywhere, then the preferences are written.
+    // OnApplicationQuit everywhere, then the preferences are written, then every routine
+    // still waiting is destroyed (its frame and locals; none can resume after a quit).
     static void Shutdown();
 
+    // Returns the hook's id, never 0 (but 0, no hook, once the engine's state has gone at
+    // exit). Removing a hook is safe at any point of the program's exit, after the
+    // engine's own teardown too.
     static int AddPhaseHook(EnginePhase phase, std::function<void()> hook);
     static void RemovePhaseHook(int id);
 

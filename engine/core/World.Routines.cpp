@@ -84,6 +84,23 @@ void World::SweepRoutines() {
     }
 }
 
+// From the request to destroy it (the behaviour or its object) on, nothing of it runs.
+bool World::OwnerMayResume(const RoutineTask& task) const {
+    auto* owner = static_cast<const Behaviour*>(Resolve(task.owner));
+    return owner && !owner->_destroyRequested && !owner->gameObject()->_destroyRequested;
+}
+
+void World::DestroyRoutines() {
+    // Destroying a frame runs its locals' destructors, which may start routines of their
+    // own; those go too. A routine that is running (a shutdown from inside one) ends
+    // when it next waits and goes in the sweep after that.
+    for (int pass = 0; pass < 4 && !_routines.empty(); ++pass) {
+        for (auto& t : _routines)
+            t->stopped = true;
+        SweepRoutines();
+    }
+}
+
 void World::StopRoutine(uint64_t id) {
     for (auto& t : _routines)
         if (t->id == id) t->stopped = true;
@@ -117,9 +134,8 @@ void World::ResumeRoutines() {
     const double real = Time::realtimeSinceStartupAsDouble();
     for (size_t i = 0, n = _routines.size(); i < n; ++i) {
         RoutineTask& t = *_routines[i];
-        if (t.stopped || t.finished || t.running || t.stack.empty()) continue;
+        if (t.stopped || t.finished || t.running || t.stack.empty() || !OwnerMayResume(t)) continue;
         auto* owner = static_cast<Behaviour*>(Resolve(t.owner));
-        if (!owner || owner->_destroyRequested || owner->gameObject()->_destroyRequested) continue;
         WaitRequest& w = t.stack.back().promise().wait;
         if (frame <= w.frameSet) continue;
         bool ready = false;
@@ -159,7 +175,7 @@ void World::ResumeRoutines() {
 void World::ResumeRoutinesWaitingFor(WaitRequest::Kind kind) {
     for (size_t i = 0, n = _routines.size(); i < n; ++i) {
         RoutineTask& t = *_routines[i];
-        if (t.stopped || t.finished || t.running || t.stack.empty()) continue;
+        if (t.stopped || t.finished || t.running || t.stack.empty() || !OwnerMayResume(t)) continue;
         if (t.stack.back().promise().wait.kind == kind) StepRoutine(t);
     }
     SweepRoutines();
@@ -220,7 +236,9 @@ void World::RunInvokes() {
                                    [seq = seq](const InvokeEntry& e) { return e.seq == seq; });
             if (it == _invokes.end() || it->cancelled) continue;
             auto* owner = static_cast<Behaviour*>(Resolve(it->owner));
-            if (!owner || owner->_destroyed) {
+            // Asked to die (the component or its object): the call goes with it at the end
+            // of the frame and does not run before.
+            if (!owner || owner->_destroyed || owner->_destroyRequested || owner->gameObject()->_destroyRequested) {
                 it->cancelled = true;
                 continue;
             }

@@ -57,6 +57,11 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool wi
     go->_scene = activeScene;
     go->_worldIndex = _objects.size();
     _objects.push_back(std::move(owned));
+    if (_watchTeardownMakers && _dyingComponent) {
+        std::string maker = _dyingComponent->GetName();
+        if (std::find(_teardownMakers.begin(), _teardownMakers.end(), maker) == _teardownMakers.end())
+            _teardownMakers.push_back(std::move(maker));
+    }
     go->_transform = withRectTransform ? MakeRectTransform(go) : go->AddComponent<Transform>();
     if (parent) {
         go->_transform->_parent = parent;
@@ -328,7 +333,7 @@ void World::CollectPostOrder(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
 }
 
-void World::DestroyNow(GameObject* go) {
+void World::DestroyNow(GameObject* go, bool callbacks) {
     if (go->_destroyed) return;
     std::vector<GameObject*> order;
     CollectPostOrder(go, order);
@@ -341,13 +346,16 @@ void World::DestroyNow(GameObject* go) {
         for (auto& c : g->_components) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) CancelInvokes(b, {}, true);
             c->_destroyRequested = true;
-            DeactivateComponent(c.get());
+            _dyingComponent = c.get();
+            if (callbacks) DeactivateComponent(c.get());
         }
         for (auto& c : g->_components) {
             Component* raw = c.get();
-            if (raw->_awoken && !raw->_destroyed) SafeCall(raw, "OnDestroy", [raw] { raw->OnDestroy(); });
+            _dyingComponent = raw;
+            if (callbacks && raw->_awoken && !raw->_destroyed) SafeCall(raw, "OnDestroy", [raw] { raw->OnDestroy(); });
             raw->_destroyed = true;
         }
+        _dyingComponent = nullptr;
     }
     SweepRoutines();
     // Detach the subtree's root, then free the whole subtree.
@@ -384,8 +392,10 @@ void World::DestroyComponentNow(Component* c) {
         StopRoutinesOf(b);
         CancelInvokes(b, {}, true);
     }
+    _dyingComponent = c;
     DeactivateComponent(c);
     if (c->_awoken) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+    _dyingComponent = nullptr;
     c->_destroyed = true;
     SweepRoutines();
     GameObject* go = c->_gameObject;
@@ -426,27 +436,51 @@ void World::ProcessDestroys() {
     }
 }
 
+namespace {
+// OnDisable and OnDestroy may create objects, which belong to the scene being torn down
+// (it is still the active one) and go in a further pass. A component that makes a new
+// object each time it dies would never let the teardown end: past this many passes what
+// is left goes without callbacks.
+constexpr int kTeardownPasses = 16;
+}  // namespace
+
 void World::DestroyScene(bool includePersistent) {
     std::vector<GameObject*> doomed;
-    for (GameObject* root : _roots)
-        if (includePersistent || root->_scene != -1) doomed.push_back(root);
-    for (GameObject* root : doomed)
-        RequestDestroy(root);
-    ProcessDestroys();
-    if (includePersistent) {
-        // OnDestroy may have created objects; nothing may survive a full reset.
-        while (!_roots.empty()) {
-            RequestDestroy(_roots.front());
-            ProcessDestroys();
+    for (int pass = 0;; ++pass) {
+        doomed.clear();
+        for (GameObject* root : _roots)
+            if (includePersistent || root->_scene != -1) doomed.push_back(root);
+        if (doomed.empty()) break;
+        if (pass == kTeardownPasses) {
+            std::string makers;
+            for (const std::string& name : _teardownMakers)
+                makers += (makers.empty() ? "'" : ", '") + name + "'";
+            Debug::LogError(text::Concat("Objects were still being created after ", kTeardownPasses,
+                                         " passes of tearing the scene down, by the OnDisable or OnDestroy of ",
+                                         makers.empty() ? std::string("an unknown object") : makers,
+                                         "; the last of them are destroyed without callbacks"));
+            std::vector<ObjectId> ids;
+            for (GameObject* root : doomed)
+                ids.push_back(root->id());
+            for (ObjectId id : ids)
+                if (auto* root = static_cast<GameObject*>(Resolve(id))) DestroyNow(root, false);
+            _behaviours.erase(std::remove_if(_behaviours.begin(), _behaviours.end(),
+                                             [this](ObjectId id) { return Resolve(id) == nullptr; }),
+                              _behaviours.end());
+            break;
         }
+        _watchTeardownMakers = pass == kTeardownPasses - 1;
+        for (GameObject* root : doomed)
+            RequestDestroy(root);
+        ProcessDestroys();
+        _watchTeardownMakers = false;
     }
+    _teardownMakers.clear();
 }
 
 void World::Reset() {
     DestroyScene(true);
-    for (auto& task : _routines)
-        task->stopped = true;
-    SweepRoutines();
+    DestroyRoutines();
     _routines.clear();
     _invokes.clear();
     _timedDestroys.clear();
@@ -455,6 +489,10 @@ void World::Reset() {
     _behaviours.clear();
     _buildDepth = 0;
     activeScene = 0;
+}
+
+World::~World() {
+    DestroyRoutines();
 }
 
 BuildScope::BuildScope() {

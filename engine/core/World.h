@@ -82,7 +82,8 @@ public:
     void ScheduleDestroy(Object* obj, float delay);
     // Runs the deferred destroys (and timed ones that are due), until none are left.
     void ProcessDestroys();
-    // Destroys every object (the persistent ones too when all is set), now.
+    // Destroys every object of the scene (the persistent ones too when asked), now, and
+    // whatever their OnDisable and OnDestroy create while they go.
     void DestroyScene(bool includePersistent);
 
     // [SECTION] routines
@@ -94,6 +95,9 @@ public:
     void ResumeRoutines();       // timed, frame and predicate waits
     void ResumeFixedRoutines();  // WaitForFixedUpdate
     void ResumeEndOfFrameRoutines();
+    // Stops every routine and destroys its frame (with the locals it holds) without
+    // resuming it: at shutdown, when nothing will run again.
+    void DestroyRoutines();
     int runningRoutineCount() const;
 
     void ScheduleInvoke(Behaviour* owner, std::string name, float delay, float period);
@@ -105,6 +109,12 @@ public:
 
     // Clears everything (objects, schedulers, registry) for a fresh start.
     void Reset();
+
+    World() = default;
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    // A program may end without a shutdown: the routines still waiting go with the world.
+    ~World();
 
 private:
     struct Slot {
@@ -140,12 +150,14 @@ private:
     void DeactivateComponent(Component* c);
     void PropagateActive(GameObject* go, bool parentActive);
     void CollectPostOrder(GameObject* go, std::vector<GameObject*>& out);
-    void DestroyNow(GameObject* go);
+    // Without callbacks only for what a teardown could not end otherwise.
+    void DestroyNow(GameObject* go, bool callbacks = true);
     void DestroyComponentNow(Component* c);
     void FreeGameObject(GameObject* go);
     void StepRoutine(RoutineTask& task);
     void SweepRoutines();
     void ResumeRoutinesWaitingFor(WaitRequest::Kind kind);
+    bool OwnerMayResume(const RoutineTask& task) const;
     bool CanReceive(const Behaviour* b) const;
 
     std::vector<Slot> _slots;
@@ -162,4 +174,9 @@ private:
     uint64_t _nextInvokeSeq = 1;
     uint64_t _creationSeq = 1;
     int _buildDepth = 0;
+    // While the last pass a scene teardown allows runs, the components whose OnDisable or
+    // OnDestroy still create objects, for the error that names them.
+    bool _watchTeardownMakers = false;
+    const Component* _dyingComponent = nullptr;
+    std::vector<std::string> _teardownMakers;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // Engine-internal: the simulation behind colliders, bodies and queries. Bullet lives
-// only in PhysicsWorld.cpp. The world is built on first use, steps in the physics phase
-// of each fixed step, delivers contacts in the phase after it, and is torn down by the
-// static reset between tests.
+// only in PhysicsWorld.cpp, its parts (PhysicsWorld.Contacts.cpp and the others) and the
+// PhysicsWorld.Internal.h they share. The world is built on first use, steps in the
+// physics phase of each fixed step, delivers contacts in the phase after it, and is torn
+// down by the static reset between tests.
 
 #include <memory>
 
@@ -50,6 +51,7 @@ public:
 
     void Sync();
     void GravityChanged();
+    void MatrixChanged();
 
     // For the engine's own queries kept in files of their own (the character controller):
     // the Bullet world brought up to date, whether a query with this mask and trigger rule
@@ -58,7 +60,6 @@ public:
     btCollisionWorld& QueryWorld();
     static bool QueryWants(btBroadphaseProxy* proxy, int layerMask, bool hitTriggers);
     static Collider* QueryCollider(const btCollisionObject* object, int childIndex, int layerMask, bool hitTriggers);
-    void MatrixChanged();
 
     ~PhysicsWorld();
 

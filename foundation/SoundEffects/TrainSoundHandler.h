@@ -1,6 +1,7 @@
 #pragma once
-// Loops the ambient train sound of a section and mutes it with the sound setting. The
-// latest one created is the instance; it lives with its scene.
+// Loops the ambient train sound of a section and mutes it with the sound setting. A level
+// can hold several trains: every live handler follows the sound switch. The latest one
+// created is the instance; each lives with its scene.
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -16,8 +17,11 @@ public:
 
     // The source plays at its creation volume (true) or at 0 (false). Inert without a source.
     void SetEnableSound(bool value);
+    // The sound switch: every live handler, not only the latest.
+    static void SetEnableSoundOfAll(bool value);
 
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 };

@@ -148,12 +148,12 @@ void AdsManager::PlayInterstitialAd(AdCallLocation adCallLocation) {
         return;
     }
     if (!adsGapOver) return;
-    _canShowNextAppOpen = false;  // the return from this ad is not a return to the game
     bool admobFirst = adsSettings->interstitialAdPriority == AdSdkType::Admob;
     AdNetworkBase* first = admobFirst ? static_cast<AdNetworkBase*>(admob.Get()) : applovin.Get();
     AdNetworkBase* second = admobFirst ? static_cast<AdNetworkBase*>(applovin.Get()) : admob.Get();
     for (AdNetworkBase* network : {first, second}) {
         if (!network || !network->HasInterstitial(true)) continue;
+        _canShowNextAppOpen = false;  // the return from this ad is not a return to the game
         if (network == admob.Get())
             admob->ShowInterstitial();
         else
@@ -188,13 +188,14 @@ void AdsManager::PlayRewardedAd(AdCallLocation callLocation, RewardCallback user
     }
     PauseAdButtonCheck(kAdButtonCheckPause);
     RewardCompleted = std::move(userReward);
-    _canShowNextAppOpen = false;
     int request = ++_nextRewardedRequest;
     bool admobFirst = adsSettings->rewardedAdPriority == AdSdkType::Admob;
     AdNetworkBase* first = admobFirst ? static_cast<AdNetworkBase*>(admob.Get()) : applovin.Get();
     AdNetworkBase* second = admobFirst ? static_cast<AdNetworkBase*>(applovin.Get()) : admob.Get();
     for (AdNetworkBase* network : {first, second}) {
         if (!network || !network->HasRewarded(true)) continue;
+        // Only an ad that is shown makes the return to the game a return from it.
+        _canShowNextAppOpen = false;
         _rewardedRequest = request;
         _mostFrequentRewardWatched = false;
         _rewardedAdStartTime = Time::unscaledTime();

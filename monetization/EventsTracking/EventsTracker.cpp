@@ -13,6 +13,7 @@
 #include "foundation/AddOns/Prefs.h"
 #include "monetization/AdsManagement/FirebaseManager.h"
 #include "monetization/EventsTracking/BackEndParameters.h"
+#include "monetization/EventsTracking/EventsTrackerSink.h"
 #include "monetization/VT_Extensions.h"
 #include "sdk/android/AndroidBridge.h"
 #include "sdk/firebase/Firebase.h"
@@ -28,16 +29,12 @@ int EventsTracker::_totalPlayTime = 0;
 namespace {
 StaticReset resetTracker([] { EventsTracker::_totalPlayTime = 0; });
 
-std::string LoggedDictionary(const EventDictionary& parameters) {
-#ifdef VELKARO_RELEASE_BUILD
-    // A shipped build's log never carries an ad unit's id.
+std::string LoggedDictionary(const EventDictionary& parameters, bool maskAdUnitIds) {
+    if (!maskAdUnitIds) return VT_Extensions::DictionaryToString(parameters);
     EventDictionary shown;
     for (const auto& [key, value] : parameters)
         shown.Set(key, key == "adUnitId" ? EventValue{std::string("***")} : value);
     return VT_Extensions::DictionaryToString(shown);
-#else
-    return VT_Extensions::DictionaryToString(parameters);
-#endif
 }
 
 // Today at midnight in the invariant culture's general date-time form ("12/31/2024 12:00:00 AM").
@@ -58,6 +55,7 @@ void EventsTracker::Awake() {
     }
     _liveInstance = true;
     Instance = this;
+    EventsTrackerSink::Register();
     transform()->SetParent(nullptr);
     DontDestroyOnLoad(gameObject());
     _sessionCount = PlayerPrefs::GetInt("SessionCount", 0) + 1;
@@ -205,7 +203,7 @@ void EventsTracker::SetUserProperty(const std::string& key, const EventValue& va
 void EventsTracker::LogSent(SDKType backEnd, const std::string& eventName, const EventDictionary* parameters) const {
     if (parameters)
         LogDeviceLine(text::Format("EventsTracker: EventLogged({0}):{1} with properties: {2}", ToString(backEnd),
-                                   eventName, LoggedDictionary(*parameters)));
+                                   eventName, LoggedDictionary(*parameters, maskAdUnitIdsInLog)));
     else
         LogDeviceLine(text::Format("EventsTracker: EventLogged({0}):{1}", ToString(backEnd), eventName));
 }

@@ -32,6 +32,13 @@ public:
     bool showLogsOnEditor = false;
     bool showLogsOnDevice = false;
     bool showLogsOnAndroidToast = false;
+    // The event log shows "adUnitId" as "***": always in the shipped build, so that a log
+    // switched on there never carries an ad unit's id.
+#ifdef VELKARO_RELEASE_BUILD
+    bool maskAdUnitIdsInLog = true;
+#else
+    bool maskAdUnitIdsInLog = false;
+#endif
     std::string userCashPref = "UserCash";
     std::string soundSettingsPref = "SoundToggle";
     std::string musicSettingPref = "MusicToggle";
@@ -79,8 +86,12 @@ public:
     void SetPrefs(const std::string& cashPref, const std::string& soundPref, const std::string& musicPref,
                   const std::string& hapticPref, const std::string& levPref);
 
-    bool LogOnByteBrew() const { return HasBit(sdkType, SDKType::ByteBrew); }
-    bool LogOnGoogleAnalytics() const { return HasBit(sdkType, SDKType::GoogleAnalytics); }
+    bool LogOnByteBrew() const {
+        return HasBit(sdkType, SDKType::ByteBrew);
+    }
+    bool LogOnGoogleAnalytics() const {
+        return HasBit(sdkType, SDKType::GoogleAnalytics);
+    }
     static std::string InstallSource();
     int UserCash() const;
     // Each read also writes "UserLevel (v): {0}" to the engine log.

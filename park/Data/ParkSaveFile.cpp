@@ -252,6 +252,8 @@ ParkSaveFile::LoadResult ParkSaveFile::Load(const std::string& fileName) {
     std::string error;
     if (std::optional<std::string> bytes = PersistentData::Read(fileName)) {
         if (Decode(*bytes, result.park, error)) {
+            // Checked whole: the next save may keep it as the backup.
+            PersistentData::ConfirmWhole(fileName, *bytes);
             result.source = Source::File;
             return result;
         }
@@ -276,21 +278,8 @@ ParkSaveFile::LoadResult ParkSaveFile::Load(const std::string& fileName) {
 bool ParkSaveFile::Save(const std::string& fileName, const ThemePark& park) {
     thread_local std::string bytes;
     Encode(park, bytes);
-    if (!PersistentData::PathFor(fileName)) {
-        Debugger::LogError(text::Format("Exception while saving => {0}", "no place for " + fileName));
-        return false;
-    }
-    // The file being replaced becomes the backup only when it is whole; a bad one is moved
-    // aside first, so the backup stays the last good file.
-    if (std::optional<std::string> current = PersistentData::Read(fileName)) {
-        ThemePark check;
-        std::string error;
-        if (!Decode(*current, check, error)) {
-            Debugger::LogError("The save file " + fileName + " was bad (" + error + "); it is kept as " +
-                               DamagedName(fileName));
-            MoveAside(fileName);
-        }
-    }
+    // The shared storage keeps the file it replaces as the backup only when that is the
+    // version known whole (written by this run, or read and checked by Load).
     if (!PersistentData::AtomicWrite(fileName, bytes)) {
         Debugger::LogError(text::Format("Exception while saving => {0}", "could not write " + fileName));
         return false;

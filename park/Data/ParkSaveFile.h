@@ -15,10 +15,12 @@
 // Every count is checked against a cap and the bytes left before anything is allocated,
 // trailing bytes are refused, and negative cash or payments read as 0.
 //
-// Saving writes a temporary file, syncs it and renames it into place; the file it replaces
-// becomes the backup only when it is whole, so the backup is always a good file. Loading
-// falls back to the backup when the file is missing or bad; a bad file is moved aside
-// ("<name>.damaged") rather than overwritten.
+// Saving goes through the shared storage of the persistent data folder, as the preferences
+// do: a temporary file, synced and renamed into place; the file it replaces becomes the
+// backup only when it is the version known whole (written by this run, or read and checked
+// by Load), so the backup is always a good file. Loading falls back to the backup when the
+// file is missing or bad; a bad file is moved aside ("<name>.damaged") rather than
+// overwritten.
 
 #include <cstdint>
 #include <string>

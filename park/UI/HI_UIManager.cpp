@@ -8,7 +8,9 @@
 #include "foundation/AddOns/Extensions.h"
 #include "foundation/AddOns/Prefs.h"
 #include "monetization/AdsManagement/AdsManager.h"
+#include "monetization/VT_Extensions.h"
 #include "park/Data/DataManager.h"
+#include "race/UI/SimplePanelManager.h"
 
 using AddOns::Prefs;
 using VantrelMonetization::AdsManagement::AdsManager;
@@ -31,6 +33,7 @@ constexpr float kSplashSeconds = 2.0f;
 
 void HI_UIManager::Awake() {
     RegisterInvokable("SplashScreenEnded", [this] { SplashScreenEnded(); });
+    RegisterRoutine("CheckInternet", [this] { return CheckInternet(); });
     inst = this;
     DisplayingSplashScreen = true;
     Invoke("SplashScreenEnded", kSplashSeconds);
@@ -45,6 +48,29 @@ void HI_UIManager::OnEnable() {
 
 void HI_UIManager::OnDisable() {
     DataManager::onDataUpdated.Remove(this, &HI_UIManager::OnDataUpdated);
+}
+
+void HI_UIManager::Start() {
+    StartCoroutine("CheckInternet");
+}
+
+Coroutine HI_UIManager::CheckInternet() {
+    for (;;) {
+        co_await WaitForSecondsRealtime(internetCheckTime);
+        if (!Prefs::ABTest_ShowNoInternetPanel()) co_return;
+        InternetPanelCheck();
+    }
+}
+
+void HI_UIManager::InternetPanelCheck() {
+    if (DisplayingSplashScreen) return;
+    SimplePanelManager* panel = noInternetPanel.Get();
+    if (!panel) return;
+    const bool online = VantrelMonetization::VT_Extensions::InternetAvailable();
+    if (online && panel->isActive)
+        panel->ClosePanel();
+    else if (!online && !panel->isActive)
+        panel->OpenPanel();
 }
 
 void HI_UIManager::OnDataUpdated() {

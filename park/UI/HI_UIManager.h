@@ -1,14 +1,17 @@
 #pragma once
 // The park scene's HUD and wallet: it marks the park mode, runs the two-second splash in
 // which the park builds itself without effects, keeps the cash counter in step with the
-// park wallet, takes the player back to the race with an interstitial, and inside the
-// editor shows the park's running income. The race reads only whether the park mode runs.
+// park wallet, watches the internet connection with a no-internet panel, takes the player
+// back to the race with an interstitial, and inside the editor shows the park's running
+// income. The race reads only whether the park mode runs.
 
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 #include "foundation/ModeState.h"
 
 class RectTransform;
+class SimplePanelManager;
 class Text;
 
 class HI_UIManager : public Behaviour {
@@ -28,7 +31,8 @@ public:
     Ref<Text> totalPlayTimeText;
     Ref<Text> totalEarningText;
     Ref<Text> earningPerSecText;
-    float internetCheckTime = 3.0f;
+    float internetCheckTime = 3.0f;  // real seconds between internet checks
+    Ref<SimplePanelManager> noInternetPanel;
 
     // The wallet grows by count (a negative count pays) and the counter shows it.
     void AddUpdate_CashCount(int count);
@@ -36,15 +40,20 @@ public:
     // The button back to the race.
     void SwitchToHyperCasualGameplay();
     void SplashScreenEnded();
+    // Opens the panel without internet and closes it with; nothing during the splash.
+    void InternetPanelCheck();
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
     void Update() override;
 
 private:
     void OnDataUpdated();
+    // Checks every internetCheckTime real seconds while the A/B value shows the panel.
+    Coroutine CheckInternet();
 
     float _secondTimer = 1.0f;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "race/Level/LevelManager.h"
+#include "race/Player/AIManager.h"
 #include "race/Player/VehicleController.h"
 
 void FinishPointHandler::Start() {
@@ -17,9 +18,11 @@ void FinishPointHandler::OnTriggerEnter(Collider& other) {
     LevelManager* lm = LevelManager::instance.Get();
     if (!racer || !lm) return;
     if (!racer->isPlayer) {
-        int index = racer->transform()->GetSiblingIndex();
-        if (index >= 0 && index < static_cast<int>(lm->_checkAiFinish.size()))
-            lm->_checkAiFinish[static_cast<size_t>(index)] = true;
+        // A computer racer is known by its place among the AI manager's racers, not by
+        // where its object happens to sit among its siblings.
+        const auto& racers = AIManager::AiControllers;
+        for (size_t i = 0; i < racers.size() && i < lm->_checkAiFinish.size(); ++i)
+            if (racers[i].Get() == racer) lm->_checkAiFinish[i] = true;
         return;
     }
     if (_isCompleted) return;

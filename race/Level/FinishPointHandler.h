@@ -1,7 +1,8 @@
 #pragma once
-// On the finish line's trigger: counts the computer racers that cross it and, when the
-// player's racer crosses it the first time, completes the level with the player's
-// position (the number of computer racers already finished).
+// On the finish line's trigger: counts the computer racers that cross it (each by its
+// place in AIManager::AiControllers) and, when the player's racer crosses it the first
+// time, completes the level with the player's position (the number of computer racers
+// already finished).
 
 #include "engine/core/Component.h"
 

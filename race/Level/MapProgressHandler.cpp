@@ -3,31 +3,36 @@
 #include "engine/log/Debug.h"
 #include "race/Level/LevelGeneratorManager.h"
 
-int MapProgressHandler::MapToValue(int level) {
-    int r = level % 5;
-    if (r == 0) return 5;
+int MapProgressHandler::MapToValue(int level, int levelsPerBlock) {
+    int r = levelsPerBlock > 0 ? level % levelsPerBlock : -1;
+    if (r == 0) return levelsPerBlock;
     if (r > 0) return r;
     Debug::LogWarning("Unexpected remainder value.");
     return 0;
 }
 
+const std::string& MapProgressHandler::SpriteOf(EnvironmentType environment) const {
+    switch (environment) {
+        case EnvironmentType::Snow:
+            return snowSprite;
+        case EnvironmentType::Desert:
+            return desertSprite;
+        default:
+            return greenSprite;
+    }
+}
+
 void MapProgressHandler::Start() {
     _levelGeneratorManager = LevelGeneratorManager::instance;
     if (!_levelGeneratorManager) return;
-    _selectedEnvironment = _levelGeneratorManager->selectedEnvironment;
-    _currentLevel = _levelGeneratorManager->currentDisplayLevel;
-    int slot = MapToValue(_currentLevel);
-    const std::string* now = &greenSprite;
-    const std::string* next = &snowSprite;
-    if (_selectedEnvironment == EnvironmentType::Snow) {
-        now = &snowSprite;
-        next = &desertSprite;
-    } else if (_selectedEnvironment == EnvironmentType::Desert) {
-        now = &desertSprite;
-        next = &greenSprite;
-    }
-    if (currentEnvImage) currentEnvImage->sprite = *now;
-    if (nextEnvImage) nextEnvImage->sprite = *next;
+    const LevelGeneratorManager& generator = *_levelGeneratorManager;
+    _selectedEnvironment = generator.selectedEnvironment;
+    _currentLevel = generator.currentDisplayLevel;
+    const int slot = MapToValue(_currentLevel, generator.switchEnv);
+    // The next picture is the environment of the next block's first level.
+    const int nextBlock = slot > 0 ? _currentLevel - slot + generator.switchEnv + 1 : 1;
+    if (currentEnvImage) currentEnvImage->sprite = SpriteOf(_selectedEnvironment);
+    if (nextEnvImage) nextEnvImage->sprite = SpriteOf(generator.GetValueCategory(nextBlock));
     SetupSlot(slot);
 }
 

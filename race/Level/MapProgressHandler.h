@@ -1,6 +1,7 @@
 #pragma once
 // The HUD's environment map: the picture of the environment being played and of the
-// next one, and five slots for the levels of the block (played, playing, to come).
+// next one, and a slot for each level of the block (played, playing, to come). The
+// block's length and the environments' order are the level generator's.
 
 #include <string>
 #include <vector>
@@ -27,8 +28,10 @@ public:
     std::string snowSprite = "MapSnow";
     std::string desertSprite = "MapDesert";
 
-    // The slot (1..5) of a level number; 0 (with a warning) for a negative remainder.
-    static int MapToValue(int level);
+    // The slot (1..levelsPerBlock) of a level number; 0 (with a warning) for a negative
+    // remainder or a block without levels.
+    static int MapToValue(int level, int levelsPerBlock);
+    const std::string& SpriteOf(EnvironmentType environment) const;
     // Slot - 1 is playing, the ones before it played, the ones after to come.
     void SetupSlot(int slot);
 

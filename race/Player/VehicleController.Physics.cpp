@@ -72,14 +72,6 @@ void VehicleController::FixedUpdate() {
         SpeedRamp(dt);
         DeployTimers(dt);
 
-        bool snapExempt = currentVehicleType == VehicleType::Human ||
-                          (currentVehicleType == VehicleType::SpikesCar &&
-                           CurrentFrontObstacle.obstacleType == ObstacleType::Balloon) ||
-                          (currentVehicleType == VehicleType::SnowBike &&
-                           (CurrentFrontObstacle.obstacleType == ObstacleType::Stairs ||
-                            CurrentFrontObstacle.obstacleType == ObstacleType::Snow));
-        if (front && !snapExempt) PlaySnapping();
-
         bool deployed = true;
         switch (currentVehicleType) {
             case VehicleType::SpikesCar:
@@ -97,7 +89,18 @@ void VehicleController::FixedUpdate() {
             default:
                 break;
         }
-        bool hold = (front && IsDeployShape(currentVehicleType) && !deployed) ||
+        const bool deploying = front && IsDeployShape(currentVehicleType) && !deployed;
+        bool snapExempt = currentVehicleType == VehicleType::Human ||
+                          (currentVehicleType == VehicleType::SpikesCar &&
+                           CurrentFrontObstacle.obstacleType == ObstacleType::Balloon) ||
+                          (currentVehicleType == VehicleType::SnowBike &&
+                           (CurrentFrontObstacle.obstacleType == ObstacleType::Stairs ||
+                            CurrentFrontObstacle.obstacleType == ObstacleType::Snow));
+        // A shape still deploying stands still: the snap approach moves the body itself,
+        // so it waits for the deployment too (the drill eases in from beyond its margin).
+        if (front && !snapExempt && !deploying) PlaySnapping();
+
+        bool hold = deploying ||
                     (currentVehicleType == VehicleType::MonsterTruck && !isMonsterTruckInitialized &&
                      currentObstacle.obstacleType == ObstacleType::SmashedVehiclesRoad) ||
                     (isHumanHitTheBalloon && currentVehicleType == VehicleType::Human);

@@ -10,6 +10,8 @@ namespace sdk::http {
 
 namespace {
 constexpr size_t kMaxBody = 64 * 1024;  // a country code is two letters; anything huge is not an answer
+// A service may move its address; a longer chain is a loop or a misconfigured server.
+constexpr long kMaxRedirects = 5;
 
 void GlobalInit() {
     static std::once_flag once;
@@ -49,8 +51,10 @@ struct HttpRequest::State {
             curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
             curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000.0));
             curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeout * 1000.0));
-            curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+            curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
             curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+            curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
             curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &State::OnData);
             curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
             curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &State::OnProgress);
@@ -59,8 +63,14 @@ struct HttpRequest::State {
             CURLcode rc = curl_easy_perform(curl);
             if (rc == CURLE_OK) {
                 curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &httpCode);
-                r = httpCode >= 400 ? Result::ProtocolError : Result::Success;
+                // Only a 2xx body is an answer: a redirect that was not followed, or any
+                // other status, says nothing about what was asked.
+                r = httpCode >= 200 && httpCode < 300 ? Result::Success : Result::ProtocolError;
                 if (r == Result::ProtocolError) err = "HTTP/1.1 " + std::to_string(httpCode);
+            } else if (rc == CURLE_TOO_MANY_REDIRECTS) {
+                curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &httpCode);
+                r = Result::ProtocolError;
+                err = curl_easy_strerror(rc);
             } else {
                 err = curl_easy_strerror(rc);
             }

@@ -1,6 +1,8 @@
 #pragma once
 // An HTTP GET on a worker thread with a time-out, polled from the main thread (a timed
 // routine waits for isDone). Destroying a request aborts it and waits for its thread.
+// Redirects are followed over http and https, a few hops at most; only a final 2xx
+// status is a Success, any other status a ProtocolError.
 
 #include <memory>
 #include <string>

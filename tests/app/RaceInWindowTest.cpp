@@ -108,3 +108,44 @@ TEST_F(RaceInWindowFlow, AutoplayPlaysTheRequestedLevelsThenQuits) {
     EXPECT_EQ(played.phase(), RaceInWindow::Phase::Passed) << "the last level is not followed by another";
     EXPECT_EQ(AddOns::Prefs::UserLev(), 3);
 }
+
+// The game's own scene, with its first-run privacy popup over everything.
+class RaceInWindowWithPopup : public RaceInWindowFlow {
+protected:
+    void SetUp() override {
+        RaceInWindowFlow::SetUp();
+        RaceScene::Options o;
+        o.privacyPopup = true;
+        RaceScene::Register(o);
+    }
+};
+
+TEST_F(RaceInWindowWithPopup, NothingStartsUnderThePopupUntilContinue) {
+    race.Load();
+    Frame();
+    Frame(' ', true);
+    EXPECT_EQ(race.phase(), RaceInWindow::Phase::Waiting) << "a tap or the space bar under the popup starts nothing";
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+
+    Vector3 corners[4];
+    GameObject::Find("Continue")->GetComponent<RectTransform>()->GetWorldCorners(corners);
+    ASSERT_TRUE(EventSystem::Tap(
+        EventSystem::CanvasToScreen({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f})));
+    Frame();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    Frame(0, true);
+    EXPECT_EQ(race.phase(), RaceInWindow::Phase::Playing);
+}
+
+TEST_F(RaceInWindowWithPopup, AutoplayPressesContinueThenPlays) {
+    options.autoplay = true;
+    RaceInWindow autoplay{options};
+    autoplay.Load();
+    for (int i = 0; i < 5 && autoplay.phase() == RaceInWindow::Phase::Waiting; ++i) {
+        Engine::StepFrame(kDt);
+        autoplay.AfterFrame();
+    }
+    EXPECT_EQ(autoplay.phase(), RaceInWindow::Phase::Playing);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_TRUE(PlayerPrefs::HasKey("PrivacyPolicyAccepted"));
+}

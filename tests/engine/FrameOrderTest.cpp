@@ -46,6 +46,12 @@ class Doomed : public Behaviour {
 protected:
     void OnDestroy() override { journal->push_back("12 destroy"); }
 };
+
+// Created between frames, so its Start comes in the start pass of the frame under test.
+class Newcomer : public Behaviour {
+protected:
+    void Start() override { journal->push_back("3 start"); }
+};
 }  // namespace
 
 class FrameOrder : public SceneFixture {};
@@ -65,15 +71,16 @@ TEST_F(FrameOrder, PhasesRunInTheirFixedOrder) {
     StepFrames(1);  // Start, and routines begin
     lines.clear();
     MainThread::Post([&] { lines.push_back("2 main-thread work"); });
+    GameObject::Create("newcomer")->AddComponent<Newcomer>();
     auto* doomed = GameObject::Create("doomed")->AddComponent<Doomed>();
     Object::Destroy(doomed->gameObject());
     SceneManager::LoadScene(1);
     StepFrames(1);
 
-    std::vector<std::string> expected = {"1 fixed update", "1 physics step",     "1 contacts",  "1 after physics",
-                                         "2 input",        "2 main-thread work", "4 update",    "5 routine",
-                                         "6 delayed call", "7 tweens",           "8 animators", "9 late update",
-                                         "10 render",      "11 end of frame",    "12 destroy",  "13 scene load"};
+    std::vector<std::string> expected = {
+        "1 fixed update", "1 physics step", "1 contacts",      "1 after physics", "2 input",      "2 main-thread work",
+        "3 start",        "4 update",       "5 routine",       "6 delayed call",  "7 tweens",     "8 animators",
+        "9 late update",  "10 render",      "11 end of frame", "12 destroy",      "13 scene load"};
     EXPECT_EQ(lines, expected);
     journal = nullptr;
 }

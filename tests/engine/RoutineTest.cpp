@@ -187,3 +187,103 @@ TEST_F(Routines, DestroyingTheOwnerStopsThem) {
     StepFrames(3);
     EXPECT_EQ(n, 1);
 }
+
+namespace {
+// Asks for its own end (the object's or only this component's) in the callback that runs
+// before the phase its routine's wait is due in, and counts what resumes after that.
+class Doomed : public Behaviour {
+public:
+    enum class Target { Nobody, Object, Component };
+    Target target = Target::Nobody;
+    bool inFixedUpdate = false;
+    int* resumed = nullptr;
+
+    Coroutine NextFrame() {
+        co_yield nullptr;
+        ++*resumed;
+    }
+    Coroutine Seconds() {
+        co_await WaitForSeconds(0.02f);
+        ++*resumed;
+    }
+    Coroutine Realtime() {
+        co_await WaitForSecondsRealtime(0.02f);
+        ++*resumed;
+    }
+    Coroutine Fixed() {
+        co_await WaitForFixedUpdate();
+        ++*resumed;
+    }
+    Coroutine EndOfFrame() {
+        co_await WaitForEndOfFrame();
+        ++*resumed;
+    }
+    Coroutine Until() {
+        co_await WaitUntil([] { return true; });
+        ++*resumed;
+    }
+    Coroutine While() {
+        co_await WaitWhile([] { return false; });
+        ++*resumed;
+    }
+    Coroutine AwaitingFrame() {
+        co_await NextFrame();
+        ++*resumed;
+    }
+    Coroutine AwaitingEndOfFrame() {
+        co_await EndOfFrame();
+        ++*resumed;
+    }
+
+protected:
+    void FixedUpdate() override {
+        if (inFixedUpdate) Die();
+    }
+    void Update() override {
+        if (!inFixedUpdate) Die();
+    }
+
+private:
+    void Die() {
+        if (target == Target::Object) Object::Destroy(gameObject());
+        if (target == Target::Component) Object::Destroy(this);
+    }
+};
+}  // namespace
+
+TEST_F(Routines, AnOwnerAskedToDieResumesNoWaitOfAnyKind) {
+    struct Case {
+        const char* name;
+        Coroutine (Doomed::*routine)();
+        bool inFixedUpdate;  // the fixed-step wait is due before Update
+        int resumes;         // each routine of the chain counts once
+    };
+    const Case cases[] = {
+        {"next frame", &Doomed::NextFrame, false, 1},
+        {"scaled seconds", &Doomed::Seconds, false, 1},
+        {"real seconds", &Doomed::Realtime, false, 1},
+        {"fixed update", &Doomed::Fixed, true, 1},
+        {"end of frame", &Doomed::EndOfFrame, false, 1},
+        {"until", &Doomed::Until, false, 1},
+        {"while", &Doomed::While, false, 1},
+        {"another routine waiting a frame", &Doomed::AwaitingFrame, false, 2},
+        {"another routine waiting for the end of the frame", &Doomed::AwaitingEndOfFrame, false, 2},
+    };
+    for (const Case& c : cases) {
+        for (Doomed::Target target : {Doomed::Target::Nobody, Doomed::Target::Object, Doomed::Target::Component}) {
+            SCOPED_TRACE(std::string(c.name) + ", target " + std::to_string(static_cast<int>(target)));
+            ResetEngine();
+            int resumed = 0;
+            auto* d = GameObject::Create("doomed")->AddComponent<Doomed>();
+            d->resumed = &resumed;
+            StepFrames(1);  // started: the next frame's callbacks reach it
+            d->target = target;
+            d->inFixedUpdate = c.inFixedUpdate;
+            d->StartCoroutine((d->*c.routine)());
+            StepFrames(1);
+            EXPECT_EQ(resumed, target == Doomed::Target::Nobody ? c.resumes : 0);
+            StepFrames(2);
+            EXPECT_EQ(resumed, target == Doomed::Target::Nobody ? c.resumes : 0);
+        }
+    }
+}

@@ -11,6 +11,7 @@ public:
     static int awakes;
     static int destroys;
     static int starts;
+    static int enables;
 
 protected:
     void Awake() override {
@@ -22,6 +23,7 @@ protected:
         Instance = this;
         DontDestroyOnLoad(gameObject());
     }
+    void OnEnable() override { ++enables; }
     void Start() override { ++starts; }
     void OnDestroy() override { ++destroys; }
 };
@@ -29,7 +31,24 @@ Ref<Keeper> Keeper::Instance;
 int Keeper::awakes = 0;
 int Keeper::destroys = 0;
 int Keeper::starts = 0;
-StaticReset resetKeeper([] { Keeper::awakes = Keeper::destroys = Keeper::starts = 0; });
+int Keeper::enables = 0;
+StaticReset resetKeeper([] { Keeper::awakes = Keeper::destroys = Keeper::starts = Keeper::enables = 0; });
+
+// Leaves a successor behind when it goes, for a number of generations (-1: for ever).
+class Spawner : public Behaviour {
+public:
+    int generations = 0;
+    Journal* journal = nullptr;
+
+protected:
+    void OnDestroy() override {
+        journal->Add(GetName() + ".OnDestroy");
+        if (generations == 0) return;
+        auto* next = GameObject::Create(generations < 0 ? "endless" : GetName() + "+")->AddComponent<Spawner>();
+        next->generations = generations < 0 ? -1 : generations - 1;
+        next->journal = journal;
+    }
+};
 }  // namespace
 
 class Scenes : public SceneFixture {
@@ -37,6 +56,9 @@ protected:
     Journal j;
     void SetUp() override {
         SceneFixture::SetUp();
+        RegisterScenes();
+    }
+    void RegisterScenes() {
         for (int index : {0, 1}) {
             SceneManager::RegisterScene(index, index == 0 ? "Race" : "Park", [this, index] {
                 GameObject::Create("Keeper")->AddComponent<Keeper>();
@@ -76,6 +98,7 @@ TEST_F(Scenes, PersistentObjectsSurviveAndLaterCopiesDestroyThemselves) {
     EXPECT_EQ(Keeper::Instance, first);
     EXPECT_EQ(Keeper::awakes, 2);
     EXPECT_EQ(Keeper::destroys, 1) << "the copy got its OnDestroy";
+    EXPECT_EQ(Keeper::enables, 1) << "the copy was never enabled";
     EXPECT_EQ(Keeper::starts, 1) << "the copy never started";
     EXPECT_EQ(FindObjectsOfType<Keeper>().size(), 1u);
 }
@@ -116,4 +139,51 @@ TEST_F(Scenes, TemplatesAwakeInsideInstantiateWithTheirPlacementDone) {
     EXPECT_EQ(copy->transform()->parent(), parent->transform());
     EXPECT_EQ(Instantiate(Prefab{}), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "instantiate is null"));
+}
+
+TEST_F(Scenes, WhatTheOldSceneCreatesWhileItGoesGoesToo) {
+    struct Case {
+        int generations;
+        int destroys;  // OnDestroy calls: each generation's own
+    };
+    for (Case c : {Case{0, 1}, Case{1, 2}, Case{3, 4}}) {
+        SCOPED_TRACE(c.generations);
+        ResetEngine();
+        RegisterScenes();
+        SceneManager::LoadSceneImmediately(0);
+        auto* s = GameObject::Create("spawner")->AddComponent<Spawner>();
+        s->generations = c.generations;
+        s->journal = &j;
+        j.Clear();
+        SceneManager::LoadScene(1);
+        StepFrames(1);
+        EXPECT_EQ(j.With("spawner").size(), static_cast<size_t>(c.destroys));
+        EXPECT_TRUE(FindObjectsOfType<Spawner>(true).empty());
+        EXPECT_NE(GameObject::Find("park object"), nullptr);
+        EXPECT_EQ(log.Count(LogType::Error), 0);
+    }
+}
+
+TEST_F(Scenes, AnObjectThatKeepsMakingObjectsAsItGoesIsNamedAndStopped) {
+    for (bool reset : {false, true}) {
+        SCOPED_TRACE(reset ? "a reset" : "a scene load");
+        SceneManager::LoadSceneImmediately(0);
+        auto* s = GameObject::Create("endless")->AddComponent<Spawner>();
+        s->generations = -1;
+        s->journal = &j;
+        log.Clear();
+        if (reset) {
+            ResetEngine();
+        } else {
+            SceneManager::LoadScene(1);
+            StepFrames(1);
+            EXPECT_NE(GameObject::Find("park object"), nullptr);
+        }
+        EXPECT_TRUE(FindObjectsOfType<Spawner>(true).empty());
+        EXPECT_EQ(GameObject::Find("endless"), nullptr);
+        EXPECT_EQ(log.Count(LogType::Error, "'endless'"), 1);
+        EXPECT_GT(j.Count("endless.OnDestroy"), 2);
+        ResetEngine();
+        RegisterScenes();
+    }
 }

@@ -245,6 +245,32 @@ TEST_F(SoundService, TheTrainLoopsAndMutesWithTheSoundSetting) {
     EXPECT_EQ(TrainSoundHandler::Instance.Get(), later->GetComponent<TrainSoundHandler>()) << "the latest wins";
 }
 
+TEST_F(SoundService, EveryLiveTrainFollowsTheSoundSwitch) {
+    UIManager::SoundAllowed = true;
+    std::vector<TrainSoundHandler*> trains;
+    for (int i = 0; i < 3; ++i)
+        trains.push_back(content::BuildTrainSound(nullptr)->GetComponent<TrainSoundHandler>());
+    StepFrames(1);
+    auto volumes = [&] {
+        std::vector<float> out;
+        for (TrainSoundHandler* t : trains)
+            out.push_back(t ? t->_audioSource->volume : -1.0f);
+        return out;
+    };
+    const float v = trains[0]->_audSourceVol;
+    ASSERT_GT(v, 0.0f);
+    TrainSoundHandler::SetEnableSoundOfAll(false);
+    EXPECT_EQ(volumes(), (std::vector<float>{0.0f, 0.0f, 0.0f}));
+    TrainSoundHandler::SetEnableSoundOfAll(true);
+    EXPECT_EQ(volumes(), (std::vector<float>{v, v, v}));
+
+    Object::Destroy(trains[1]->gameObject());
+    StepFrames(1);
+    trains[1] = nullptr;
+    TrainSoundHandler::SetEnableSoundOfAll(false);
+    EXPECT_EQ(volumes(), (std::vector<float>{0.0f, -1.0f, 0.0f})) << "a train that is gone is left out";
+}
+
 TEST_F(SoundService, ATrainWithoutASourceLogsAndStaysInert) {
     auto* handler = GameObject::Create("Train")->AddComponent<TrainSoundHandler>();
     EXPECT_TRUE(log.Contains(LogType::Error, "TrainSoundHandler: no audio source on Train."));

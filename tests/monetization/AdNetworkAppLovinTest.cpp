@@ -8,7 +8,42 @@ namespace {
 
 using sdk::applovin::MaxSdkTesting;
 
-class MaxAdapter : public MonetizationFixture {};
+class MaxAdapter : public MonetizationFixture {
+protected:
+    // The handlers on each of the SDK's events, in one fixed order.
+    static std::vector<int> HandlerCounts() {
+        using C = sdk::applovin::MaxSdkCallbacks;
+        std::vector<int> out = {C::OnSdkInitializedEvent.Count(), C::Rewarded.OnAdReceivedRewardEvent.Count()};
+        for (auto* e : {&C::Banner, &C::MRec})
+            for (int n : {e->OnAdLoadedEvent.Count(), e->OnAdLoadFailedEvent.Count(), e->OnAdRevenuePaidEvent.Count()})
+                out.push_back(n);
+        for (C::FullScreenEvents* e : {static_cast<C::FullScreenEvents*>(&C::Rewarded), &C::Interstitial, &C::AppOpen})
+            for (int n :
+                 {e->OnAdLoadedEvent.Count(), e->OnAdLoadFailedEvent.Count(), e->OnAdDisplayedEvent.Count(),
+                  e->OnAdDisplayFailedEvent.Count(), e->OnAdHiddenEvent.Count(), e->OnAdRevenuePaidEvent.Count()})
+                out.push_back(n);
+        return out;
+    }
+};
+
+// The SDK's events are static and outlive the adapter: a destroyed adapter takes every
+// handler it added with it.
+TEST_F(MaxAdapter, ADestroyedAdapterLeavesNoHandlerOnTheSdksEvents) {
+    Build();
+    const std::vector<int> before = HandlerCounts();
+    LevelManager::currentPlayerLevel = 5;
+    StepSeconds(4.0f);
+    ASSERT_TRUE(max().isInitialized);
+    const std::vector<int> started = HandlerCounts();
+    int added = 0;
+    for (size_t i = 0; i < started.size(); ++i)
+        added += started[i] - before[i];
+    ASSERT_GE(added, 10) << "the started adapter listens to the SDK";
+    Object::Destroy(max().gameObject());
+    StepFrames(1);
+    ASSERT_FALSE(objs.applovin);
+    EXPECT_EQ(HandlerCounts(), before);
+}
 
 TEST_F(MaxAdapter, ABannerLoadShowsNothingUnlessMaxIsTheBannerNetwork) {
     BuildAndStart([](AdsSetting& s, MonetizationObjects&) {

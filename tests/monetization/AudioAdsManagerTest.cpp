@@ -140,6 +140,33 @@ TEST_F(AudioAds, TheGapRunsOnlyInPlayAndInTheFirstHalf) {
     EXPECT_EQ(AudioAdsTesting::requests(), asked + 1) << "the re-check ends past half the track";
 }
 
+// Any frame that takes the timer to 0 or below ends the gap, also one that carries it
+// from above 0 to -1 or further (a long frame at a high time scale).
+TEST_F(AudioAds, TheGapEndsWheneverTheTimerReachesZero) {
+    struct Case {
+        float left;
+        float timeScale;
+        float frame;  // real seconds
+        bool over;
+    };
+    for (Case c : {Case{0.5f, 1.0f, 0.25f, false}, Case{0.2f, 1.0f, 0.25f, true}, Case{0.25f, 1.0f, 0.25f, true},
+                   Case{0.5f, 6.0f, 0.25f, true}, Case{0.1f, 10.0f, 0.3f, true}}) {
+        SCOPED_TRACE(testing::Message() << c.left << " s left, a frame of " << c.frame * c.timeScale << " s");
+        Fresh();
+        StartWith(true);
+        StartRace();
+        AudioAdsTesting::Script().requestResult = sdk::audioads::AdRequestResult::NoAdAvailable;
+        StepSeconds(1.0f);
+        ASSERT_TRUE(audio().isFirstAudioAdPlayed);
+        ASSERT_FALSE(audio().adsGapOver);
+        audio().adGapTimer = c.left;
+        Time::SetTimeScale(c.timeScale);
+        Engine::StepFrame(c.frame);
+        Time::SetTimeScale(1.0f);
+        EXPECT_EQ(audio().adsGapOver, c.over) << "timer at " << audio().adGapTimer;
+    }
+}
+
 TEST_F(AudioAds, ALaterRaceStartWaitsBeforeTheFirstAd) {
     AudioAdsTesting::Script().volumeAudible = false;
     StartWith(true);

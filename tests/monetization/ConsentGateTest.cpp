@@ -73,7 +73,8 @@ TEST_F(ConsentGate, CountryReplies) {
         {200, "US\n", "outside"},     {200, "de", "error"},
         {200, "", "error"},           {200, "<html>busy</html>", "error"},
         {200, "DEU", "error"},        {404, "DE", "error"},
-        {500, "US", "error"},
+        {500, "US", "error"},         {302, "US", "error"},
+        {301, "DE", "error"},         {204, "", "error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.status << " \"" << c.body << "\"");
@@ -99,6 +100,44 @@ TEST_F(ConsentGate, CountryReplies) {
         }
         if (outcome == "outside") {
             EXPECT_TRUE(admob().isInitialized);
+        }
+    }
+}
+
+// A service that moved answers through a redirect: its final answer is the country; a
+// redirect that leads nowhere, or to an error, is the error path.
+TEST_F(ConsentGate, ARedirectIsFollowedToTheFinalAnswer) {
+    struct Case {
+        const char* location;  // of the 302 at /country, whose own body reads "US"
+        int finalStatus;
+        const char* finalBody;
+        const char* outcome;
+    };
+    for (Case c : {Case{"/moved", 200, "DE", "consent"}, Case{"/moved", 200, "TR", "outside"},
+                   Case{"/moved", 503, "US", "error"}, Case{nullptr, 0, "", "error"}}) {
+        SCOPED_TRACE(testing::Message() << (c.location ? c.location : "no Location") << " " << c.finalStatus);
+        ResetEngine();
+        log.Clear();
+        LoopbackHttpServer server(500, "not routed");
+        server.Route("/country", {302, "US",
+                                  c.location ? std::vector<std::string>{std::string("Location: ") + c.location}
+                                             : std::vector<std::string>{}});
+        server.Route("/moved", {c.finalStatus, c.finalBody, {}});
+        BuildWithGate(server.Url());
+        StepUntilSettled(
+            [&] {
+                return AdmobStarted() || ConsentTesting::updateCalls() > 0 ||
+                       log.Contains(LogType::Log, "Admob: Country request failed") ||
+                       log.Contains(LogType::Log, "Admob: Country reply is not a country code");
+            },
+            1.0);
+        std::string outcome = c.outcome;
+        EXPECT_EQ(ConsentTesting::updateCalls(), outcome == "consent" ? 1 : 0);
+        EXPECT_EQ(PlayerPrefs::GetInt("IsNotEuorup"), outcome == "outside" ? 1 : 0);
+        EXPECT_EQ(AdmobStarted(), outcome != "error");
+        if (outcome == "error") {
+            EXPECT_TRUE(log.Contains(LogType::Log, "Admob: Country request failed"));
+            EXPECT_FALSE(PlayerPrefs::HasKey("AlwaysInitializeAdmob"));
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <regex>
 
+#include "foundation/AddOns/Debugger.h"
 #include "foundation/AddOns/Prefs.h"
 #include "monetization/AdsManagement/FirebaseManager.h"
 #include "sdk/bytebrew/ByteBrew.h"
@@ -229,6 +230,29 @@ TEST_F(Tracker, AdImpressionsAndAdsShown) {
     tracker().TrackAdImpressionStatus(AdsImpressionStatusType::Show, AdType::Audio, AdCallLocation::Auto, 0.0,
                                       "AudioMob", "");
     EXPECT_EQ(Count(sdk::firebase::FirebaseAnalytics::RecordFileName(), "adImpressionShow"), 1);
+}
+
+// The shipped build's event log shows every ad unit id as "***"; what is sent keeps it.
+TEST_F(Tracker, TheShippedBuildsEventLogHidesAdUnitIds) {
+    StartTracker();
+    EXPECT_EQ(tracker().maskAdUnitIdsInLog, !AddOns::Debugger::enabled) << "masked exactly in the shipped build";
+    for (bool shipped : {false, true}) {
+        SCOPED_TRACE(shipped ? "shipped build" : "development build");
+        log.Clear();
+        tracker().maskAdUnitIdsInLog = shipped;
+        tracker().TrackAdImpressionStatus(AdsImpressionStatusType::Complete, AdType::Rewarded, AdCallLocation::Unlocker,
+                                          0.01, "AdNet", "ca-unit-4471");
+        EXPECT_EQ(Value(Firebase("adShown"), "adUnitId"), "ca-unit-4471");
+        int lines = 0;
+        for (const auto& e : log.entries()) {
+            if (e.message.find("EventLogged") == std::string::npos || e.message.find(":adShown ") == std::string::npos)
+                continue;
+            ++lines;
+            EXPECT_EQ(e.message.find("ca-unit-4471") != std::string::npos, !shipped) << e.message;
+            EXPECT_EQ(e.message.find("***") != std::string::npos, shipped) << e.message;
+        }
+        EXPECT_GE(lines, 1) << "the event log was on";
+    }
 }
 
 TEST_F(Tracker, LevelEventsAndTheirProgression) {

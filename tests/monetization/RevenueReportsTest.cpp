@@ -24,6 +24,7 @@ protected:
         sdk::admob::MobileAdsTesting::Script().SetDefault({{"valueMicros", 0}});
         AddOns::Prefs::SetUserLev(4);
         AddOns::Prefs::SetUserCash(77);
+        PlayerPrefs::SetInt("TotalPlayTime", kEarlierPlayTime);
         BuildAndStart([](AdsSetting& s, MonetizationObjects&) {
             s.interstitialAdPriority = AdSdkType::Admob;
             s.bannerAdSdkType = AdSdkType::Admob;
@@ -55,6 +56,8 @@ protected:
     static std::vector<json> FirebaseRevenue() {
         return Named(sdk::firebase::FirebaseAnalytics::RecordFileName(), "ad_impression");
     }
+    // Seconds played in earlier sessions.
+    static constexpr int kEarlierPlayTime = 3600;
 };
 
 TEST_F(Revenue, AnAdmobReportSendsFirebaseAtOnceAndTheRestAfterTheDeferral) {
@@ -91,11 +94,16 @@ TEST_F(Revenue, AnAdmobReportSendsFirebaseAtOnceAndTheRestAfterTheDeferral) {
                                               "location", "adCount", "adTypeCount", "type"}));
     EXPECT_EQ(Param(bb[0], "level"), 4);
     EXPECT_EQ(Param(bb[0], "currencyBalanceCash"), 77);
-    EXPECT_EQ(Param(bb[0], "playtime"), EventsTracker::_totalPlayTime);
+    // The play time of every session: the earlier ones and the seconds of this one.
+    const int session = static_cast<int>(Time::time());
+    EXPECT_GE(Param(bb[0], "playtime").get<int>(), kEarlierPlayTime + session - 1);
+    EXPECT_LE(Param(bb[0], "playtime").get<int>(), kEarlierPlayTime + session + 2);
     EXPECT_EQ(Param(bb[0], "network"), "Simple_Admob");
     EXPECT_EQ(Param(bb[0], "location"), "levelComplete");
     EXPECT_EQ(Param(bb[0], "type"), "interstitial");
-    EXPECT_EQ(Param(bb[0], "adTypeCount"), AdNetworkBase::_adCountsPerType[2]);
+    // The first paid interstitial since the networks started, and the first impression.
+    EXPECT_EQ(Param(bb[0], "adTypeCount"), 1);
+    EXPECT_EQ(Param(bb[0], "adCount"), 1);
 }
 
 TEST_F(Revenue, TheBannerReportIsImmediateAndAlwaysAtTheBannerLocation) {

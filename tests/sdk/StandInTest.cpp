@@ -231,6 +231,73 @@ TEST_F(Http, AnswersErrorsAndTheTimeOut) {
     EXPECT_EQ(slow->text(), "");
 }
 
+// Where a redirect leads, over http and https only and a few hops at most; only a final
+// 2xx body is an answer.
+TEST_F(Http, RedirectsAreFollowedAndOnlyAFinal2xxIsAnAnswer) {
+    using R = sdk::http::Result;
+    using Reply = LoopbackHttpServer::Reply;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, Reply>> routes;  // "{url}" is the server's address
+        R result;
+        long code;
+        const char* text;
+        int requests;
+    };
+    const Case cases[] = {
+        {"found, then the answer",
+         {{"/start", {302, "US", {"Location: {url}/answer"}}}, {"/answer", {200, "DE\n", {}}}},
+         R::Success,
+         200,
+         "DE\n",
+         2},
+        {"three hops",
+         {{"/start", {301, "", {"Location: {url}/a"}}},
+          {"/a", {307, "", {"Location: /b"}}},
+          {"/b", {302, "", {"Location: {url}/answer"}}},
+          {"/answer", {200, "FR", {}}}},
+         R::Success,
+         200,
+         "FR",
+         4},
+        {"a redirect without a place to go", {{"/start", {302, "US", {}}}}, R::ProtocolError, 302, "", 1},
+        {"a redirect to an error",
+         {{"/start", {302, "US", {"Location: /gone"}}}, {"/gone", {404, "DE", {}}}},
+         R::ProtocolError,
+         404,
+         "",
+         2},
+        {"a loop", {{"/start", {302, "US", {"Location: /start"}}}}, R::ProtocolError, 302, "", 6},
+        {"no content", {{"/start", {204, "", {}}}}, R::Success, 204, "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoopbackHttpServer server(500, "not routed");
+        for (auto [path, reply] : c.routes) {
+            for (std::string& h : reply.headers)
+                if (size_t at = h.find("{url}"); at != std::string::npos) h.replace(at, 5, server.Url(""));
+            server.Route(path, reply);
+        }
+        auto request = sdk::http::HttpRequest::Get(server.Url("/start"), 2.0);
+        request->Send();
+        Wait(*request);
+        ASSERT_TRUE(request->isDone());
+        EXPECT_EQ(request->result(), c.result) << request->error();
+        EXPECT_EQ(request->responseCode(), c.code);
+        EXPECT_EQ(request->text(), c.text);
+        EXPECT_EQ(server.requests(), c.requests);
+    }
+    // A redirect may not leave http and https: a file on this machine is never read.
+    LoopbackHttpServer server(302, "US");
+    server.Route("/start", {302, "US", {"Location: file:///etc/hostname"}});
+    auto request = sdk::http::HttpRequest::Get(server.Url("/start"), 2.0);
+    request->Send();
+    Wait(*request);
+    ASSERT_TRUE(request->isDone());
+    EXPECT_NE(request->result(), sdk::http::Result::Success);
+    EXPECT_EQ(request->text(), "");
+}
+
 TEST_F(Http, DroppingARequestUnderWayAbortsIt) {
     LoopbackHttpServer silent(200, "DE", LoopbackHttpServer::Mode::NeverAnswer);
     auto start = std::chrono::steady_clock::now();

@@ -32,6 +32,14 @@ const char* Reason(int status) {
     switch (status) {
         case 200:
             return "OK";
+        case 204:
+            return "No Content";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 307:
+            return "Temporary Redirect";
         case 404:
             return "Not Found";
         case 500:
@@ -63,6 +71,11 @@ std::string LoopbackHttpServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(_port) + path;
 }
 
+void LoopbackHttpServer::Route(const std::string& path, Reply reply) {
+    std::lock_guard lock(_mutex);
+    _routes.emplace_back(path, std::move(reply));
+}
+
 std::vector<std::string> LoopbackHttpServer::requestLines() const {
     std::lock_guard lock(_mutex);
     return _lines;
@@ -85,17 +98,27 @@ void LoopbackHttpServer::Serve() {
             request.append(buf, static_cast<size_t>(n));
         }
         ++_requests;
+        Reply reply{_status, _body, {}};
         {
             std::lock_guard lock(_mutex);
-            _lines.push_back(request.substr(0, request.find("\r\n")));
+            std::string line = request.substr(0, request.find("\r\n"));
+            _lines.push_back(line);
+            size_t from = line.find(' ');
+            std::string path =
+                from == std::string::npos ? "" : line.substr(from + 1, line.find(' ', from + 1) - from - 1);
+            for (const auto& [routed, r] : _routes)
+                if (routed == path) reply = r;
         }
         if (_mode == Mode::NeverAnswer) {
             _held.push_back(client);
             continue;
         }
-        std::string response = "HTTP/1.1 " + std::to_string(_status) + " " + Reason(_status) +
-                               "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(_body.size()) +
-                               "\r\nConnection: close\r\n\r\n" + _body;
+        std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
+                               "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                               "\r\n";
+        for (const std::string& header : reply.headers)
+            response += header + "\r\n";
+        response += "Connection: close\r\n\r\n" + reply.body;
         ::send(client, response.data(), response.size(), MSG_NOSIGNAL);
         ::close(client);
     }

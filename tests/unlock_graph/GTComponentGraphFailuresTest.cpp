@@ -40,7 +40,7 @@ TEST_F(GTComponentGraphFailuresTest, TheParkRegistrysEmptyGraphLogsAndBindsNothi
 TEST_F(GTComponentGraphFailuresTest, ASecondSceneNodeWithABoundIdIsSkipped) {
     scene.AddNode("A");
     GTComponentNode* twin = GameObject::Create("Twin")->AddComponent<GTComponentNode>();
-    twin->SetStoredNodeID("A");
+    ZEL::GT::GTStoredNodeLoader::Restore(*twin, {"A"});
     GTComponentGraph* graph = scene.AddGraphWithoutNodeList(MakeGraph({{"A_1", {}}}), true);
     graph->Load({Ref<GTComponentNode>(scene["A"]), Ref<GTComponentNode>(twin), Ref<GTComponentNode>()});
     EXPECT_TRUE(

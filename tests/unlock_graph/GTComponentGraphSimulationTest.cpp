@@ -128,7 +128,7 @@ public:
 
 TEST_F(GTComponentGraphSimulationTest, AFailingStepEndsTheSimulationWithAnError) {
     auto* broken = GameObject::Create("Broken")->AddComponent<BrokenNode>();
-    broken->SetStoredNodeID("A");
+    ZEL::GT::GTStoredNodeLoader::Restore(*broken, {"A"});
     scene.Watch(broken);
     scene.AddNode("B");
     GTComponentGraph* graph = scene.AddGraph(MakeGraph({{"A_1", {}}, {"B_1", {}}}), true, {"A", "B"});

@@ -118,13 +118,25 @@ TEST_F(GTComponentGraphTest, SceneEventsOncePerGraphNodeAtLoadAndOncePerUnlock) 
     EXPECT_EQ(scene.sceneEvents["X"], 5);
 }
 
+// A pad that grants itself a level from its own saved data, as the park's pads can.
+class GrantingPad : public GTComponentNode {
+public:
+    void Grant(int32_t level) { SetNodeLevel(level); }
+};
+
 TEST_F(GTComponentGraphTest, TheLevelIsReadAgainAfterTheSceneListeners) {
-    GTComponentNode* x = scene.AddNode("X", 3);
+    GrantingPad* x = nullptr;
+    {
+        BuildScope scope;
+        x = GameObject::Create("Pad X")->AddComponent<GrantingPad>();
+        ZEL::GT::GTStoredNodeLoader::Restore(*x, {"X", 3, 0, false});
+    }
+    scene.Watch(x);
     scene.AddNode("Y");
     GTComponentGraph* graph = scene.AddGraph(MakeGraph({{"X_1", {}}, {"X_2", {"Y_1"}}, {"Y_1", {}}}), true, {"X", "Y"});
     graph->Load();
-    // A listener that grants a level of its own, as a pad restoring saved data could.
-    x->OnUnlockedEvent.Add("grant", [x] { x->SetStoredNodeLevel(2); });
+    // A listener that grants a level of its own.
+    x->OnUnlockedEvent.Add("grant", [x] { x->Grant(2); });
     x->UnlockNode();
     EXPECT_TRUE(scene["Y"]->IsUnlockable()) << "the handler looked up X_2, not X_1";
     EXPECT_EQ(scene.updates, (std::vector<Ids>{{"Y_1"}}));
@@ -132,7 +144,8 @@ TEST_F(GTComponentGraphTest, TheLevelIsReadAgainAfterTheSceneListeners) {
 
 TEST_F(GTComponentGraphTest, ALevelWithoutAGraphNodeEndsTheHandlerAndKeepsTheSubscription) {
     GTComponentNode* x = scene.AddNode("X", 3);
-    x->SetStoredIsUnlockable(true);  // offered before the graph loads, as a restored pad can be
+    ZEL::GT::GTStoredNodeLoader::Restore(
+        *x, {"X", 3, 0, true});  // offered before the graph loads, as a restored pad can be
     scene.AddNode("Y");
     GTComponentGraph* graph = scene.AddGraph(MakeGraph({{"X_2", {"Y_1"}}, {"Y_1", {}}}), true, {"X", "Y"});
     graph->Load();

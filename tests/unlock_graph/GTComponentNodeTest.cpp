@@ -13,14 +13,14 @@
 namespace {
 
 using ZEL::GT::GTComponentNode;
+using ZEL::GT::GTStoredNodeLoader;
 using ZEL::GT::Data::GTNodeData;
 
 class GTComponentNodeTest : public SceneFixture {
 protected:
-    GTComponentNode* Node(int numberOfLevels, int nodeLevel) {
+    GTComponentNode* Node(int numberOfLevels, int nodeLevel, bool unlockable = false) {
         auto* node = GameObject::Create("Node")->AddComponent<GTComponentNode>();
-        node->SetStoredNumberOfLevels(numberOfLevels);
-        node->SetStoredNodeLevel(nodeLevel);
+        GTStoredNodeLoader::Restore(*node, {"", numberOfLevels, nodeLevel, unlockable});
         node->OnMadeUnlockable.Add("count", [this](GTComponentNode*) { ++made; });
         node->OnUnlocked.Add("count", [this](GTComponentNode* n) {
             ++unlocked;
@@ -68,8 +68,7 @@ TEST_F(GTComponentNodeTest, UnlockNodeNeedsTheFlagAndALevelLeft) {
     for (Case c : {Case{false, 2, 0, false}, Case{true, 2, 0, true}, Case{true, 2, 1, true}, Case{true, 2, 2, false}}) {
         SCOPED_TRACE(testing::Message() << "unlockable " << c.unlockable << ", at " << c.level << " of " << c.levels);
         unlocked = 0;
-        GTComponentNode* node = Node(c.levels, c.level);
-        node->SetStoredIsUnlockable(c.unlockable);
+        GTComponentNode* node = Node(c.levels, c.level, c.unlockable);
         node->UnlockNode();
         EXPECT_EQ(node->NodeLevel(), c.level + (c.takes ? 1 : 0));
         EXPECT_EQ(unlocked, c.takes ? 1 : 0);
@@ -103,11 +102,41 @@ TEST_F(GTComponentNodeTest, ANewNodeHasARandomVersion4UuidThatTheSceneReplaces) 
     EXPECT_TRUE(std::regex_match(GTComponentNode::GenerateID(), uuid4));
 
     auto* authored = GameObject::Create("Pad")->AddComponent<GTComponentNode>();
-    authored->SetStoredNodeID("pad-7");
+    GTStoredNodeLoader::Restore(*authored, {"pad-7"});
     EXPECT_EQ(authored->NodeID(), "pad-7");
     EXPECT_EQ(authored->NumberOfLevels(), 1);
     EXPECT_EQ(authored->NodeLevel(), 0);
     EXPECT_FALSE(authored->IsUnlockable());
+}
+
+// Outside the loader nobody writes a node's stored state: the level and the offer move
+// only through MakeUnlockable and UnlockNode (or a subclass's own protected writes).
+template <class Node>
+concept StoredStateWritableBy = requires(Node& n) {
+    n.SetStoredNodeLevel(1);
+}
+|| requires(Node& n) {
+    n.SetStoredIsUnlockable(true);
+}
+|| requires(Node& n) {
+    n.SetStoredNodeID(std::string());
+}
+|| requires(Node& n) {
+    n.SetStoredNumberOfLevels(1);
+};
+static_assert(!StoredStateWritableBy<GTComponentNode>);
+
+TEST_F(GTComponentNodeTest, TheLoaderRestoresWhatTheSceneStored) {
+    auto* node = GameObject::Create("Pad")->AddComponent<GTComponentNode>();
+    const std::string generated = node->NodeID();
+    GTStoredNodeLoader::Restore(*node, {"", 4, 2, true});
+    EXPECT_EQ(node->NodeID(), generated) << "an empty stored id keeps the generated one";
+    EXPECT_EQ(node->NumberOfLevels(), 4);
+    EXPECT_EQ(node->NodeLevel(), 2);
+    EXPECT_TRUE(node->IsUnlockable());
+    node->UnlockNode();
+    EXPECT_EQ(node->NodeLevel(), 3) << "a restored offer is taken like one the graph made";
+    EXPECT_FALSE(node->IsUnlockable());
 }
 
 TEST_F(GTComponentNodeTest, NewIdsLeaveTheGamesRandomSequenceAlone) {

@@ -54,9 +54,7 @@ public:
     GTComponentNode* AddNode(const std::string& nodeID, int numberOfLevels = 1, int nodeLevel = 0) {
         BuildScope scope;
         auto* node = GameObject::Create("Node " + nodeID)->AddComponent<GTComponentNode>();
-        node->SetStoredNodeID(nodeID);
-        node->SetStoredNumberOfLevels(numberOfLevels);
-        node->SetStoredNodeLevel(nodeLevel);
+        ZEL::GT::GTStoredNodeLoader::Restore(*node, {nodeID, numberOfLevels, nodeLevel, false});
         Watch(node);
         return node;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "unlock_graph/Utilities/ReadOnlyAttribute.h"
 #include "unlock_graph/Utilities/TextUtility.h"
 
@@ -72,18 +74,23 @@ struct Marked {
     READ_ONLY int currentLevel = 3;
     READ_ONLY float spent = 1.5f;
 };
-struct Unmarked {
-    int currentLevel = 3;
-    float spent = 1.5f;
-};
 
-TEST(ReadOnlyAttribute, AMarkedFieldIsAnOrdinaryField) {
-    static_assert(sizeof(Marked) == sizeof(Unmarked));
-    Marked m;
-    m.currentLevel = 4;
-    EXPECT_EQ(m.currentLevel, 4);
-    EXPECT_FLOAT_EQ(m.spent, 1.5f);
-    static_assert(std::is_empty_v<ReadOnlyAttribute>);
+// The marker only speaks to the inspector: a marked field keeps its declared type (not
+// const, not static, not a reference), so the park's records stay copyable and each
+// object keeps its own value.
+static_assert(std::is_same_v<decltype(Marked::currentLevel), int>);
+static_assert(std::is_same_v<decltype(Marked::spent), float>);
+static_assert(std::is_trivially_copyable_v<Marked> && std::is_copy_assignable_v<Marked>);
+
+TEST(ReadOnlyAttribute, AMarkedFieldBelongsToItsObjectAndIsCopiedWithIt) {
+    Marked a;
+    Marked b;
+    a.currentLevel = 4;
+    EXPECT_EQ(b.currentLevel, 3) << "each object has its own";
+    b = a;
+    EXPECT_EQ(b.currentLevel, 4);
+    b.spent = 2.0f;
+    EXPECT_FLOAT_EQ(a.spent, 1.5f);
 }
 
 }  // namespace

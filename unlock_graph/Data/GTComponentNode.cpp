@@ -23,6 +23,13 @@ void GTComponentNode::UnlockNode() {
     OnUnlocked.Invoke(this);
 }
 
+void GTStoredNodeLoader::Restore(GTComponentNode& node, const GTStoredNode& stored) {
+    if (!stored.nodeID.empty()) node.SetStoredNodeID(stored.nodeID);
+    node.SetStoredNumberOfLevels(stored.numberOfLevels);
+    node.SetStoredNodeLevel(stored.nodeLevel);
+    node.SetStoredIsUnlockable(stored.isUnlockable);
+}
+
 std::string GTComponentNode::GenerateID() {
     // A generator of its own, seeded by the system: ids neither repeat after the game's
     // random generator is reseeded nor take numbers out of the game's sequence.

@@ -43,24 +43,42 @@ public:
     // A random version-4 UUID in its 36-character lower-case form.
     static std::string GenerateID();
 
-    // What a scene stores for the node; a scene builder writes it after AddComponent.
-    void SetStoredNodeID(std::string id) { _nodeID = std::move(id); }
-    void SetStoredNumberOfLevels(int32_t levels) { _numberOfLevels = levels; }
-    void SetStoredNodeLevel(int32_t level) { _nodeLevel = level; }
-    void SetStoredIsUnlockable(bool unlockable) { _isUnlockable = unlockable; }
-
 protected:
     void SetNumberOfLevels(int32_t levels) { _numberOfLevels = levels; }
     void SetNodeLevel(int32_t level) { _nodeLevel = level; }
     void SetIsUnlockable(bool unlockable) { _isUnlockable = unlockable; }
 
 private:
+    friend class GTStoredNodeLoader;
     void GenNodeID() { _nodeID = GenerateID(); }
+    // What a scene stores for the node, written only by its loader.
+    void SetStoredNodeID(std::string id) { _nodeID = std::move(id); }
+    void SetStoredNumberOfLevels(int32_t levels) { _numberOfLevels = levels; }
+    void SetStoredNodeLevel(int32_t level) { _nodeLevel = level; }
+    void SetStoredIsUnlockable(bool unlockable) { _isUnlockable = unlockable; }
 
     std::string _nodeID;
     int32_t _numberOfLevels = 1;
     int32_t _nodeLevel = 0;
     bool _isUnlockable = false;
+};
+
+// What a scene stores for a node: its id (empty keeps the generated one), its number of
+// levels, the level reached and whether its next level is offered.
+struct GTStoredNode {
+    std::string nodeID;
+    int32_t numberOfLevels = 1;
+    int32_t nodeLevel = 0;
+    bool isUnlockable = false;
+};
+
+// The loader of a scene's unlock-graph nodes, the one writer of their stored state: it
+// restores what the scene stored after AddComponent, before the graph loads. After that
+// only MakeUnlockable and UnlockNode (and a subclass, from its own saved data) move a
+// node's level and offer.
+class GTStoredNodeLoader {
+public:
+    static void Restore(GTComponentNode& node, const GTStoredNode& stored);
 };
 
 }  // namespace ZEL::GT

@@ -177,14 +177,57 @@ TEST_F(SaveFile, TheBackupIsOnlyEverAWholeFile) {
     const ThemePark a = SamplePark(3, 1), b = SamplePark(3, 2), c = SamplePark(3, 3);
     ASSERT_TRUE(ParkSaveFile::Save(kFile, a));
     ASSERT_TRUE(ParkSaveFile::Save(kFile, b));
+    EXPECT_EQ(ReadBack(ParkSaveFile::BackupName(kFile)), Encoded(a));
     // The file goes bad on the disk; the next save must not keep it as the backup.
     Write(kFile, ReadBack(kFile).substr(0, 100));
     ASSERT_TRUE(ParkSaveFile::Save(kFile, c));
     EXPECT_EQ(ReadBack(kFile), Encoded(c));
     EXPECT_EQ(ReadBack(ParkSaveFile::BackupName(kFile)), Encoded(a));
-    EXPECT_EQ(ReadBack(ParkSaveFile::DamagedName(kFile)).size(), 100u);
     ASSERT_TRUE(ParkSaveFile::Save(kFile, a));
     EXPECT_EQ(ReadBack(ParkSaveFile::BackupName(kFile)), Encoded(c));
+    // In a new run, a file is kept as the backup once Load has checked it.
+    ResetEngine();
+    ASSERT_EQ(ParkSaveFile::Load(kFile).source, ParkSaveFile::Source::File);
+    ASSERT_TRUE(ParkSaveFile::Save(kFile, b));
+    EXPECT_EQ(ReadBack(ParkSaveFile::BackupName(kFile)), Encoded(a));
+}
+
+namespace {
+int g_killAtStep = -1;
+void KillAtStep(engine::detail::AtomicWriteStep step) {
+    if (static_cast<int>(step) == g_killAtStep) ::raise(SIGKILL);
+}
+}  // namespace
+
+TEST_F(SaveFile, AKillAtEachStepOfASaveLeavesTheOldOrTheNewPark) {
+    const ThemePark a = SamplePark(3, 1), b = SamplePark(3, 2);
+    const std::string bytesA = Encoded(a), bytesB = Encoded(b);
+    for (int step = 0; step < engine::detail::kAtomicWriteStepCount; ++step) {
+        SCOPED_TRACE(testing::Message() << "killed after step " << step);
+        fs::remove(Path(kFile));
+        fs::remove(Path(ParkSaveFile::BackupName(kFile)));
+        ResetEngine();
+        ASSERT_TRUE(ParkSaveFile::Save(kFile, a));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ParkSaveFile::Load(kFile);
+            g_killAtStep = step;
+            engine::detail::SetAtomicWriteHook(KillAtStep);
+            ParkSaveFile::Save(kFile, b);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        ResetEngine();
+        ParkSaveFile::LoadResult loaded = ParkSaveFile::Load(kFile);
+        EXPECT_TRUE(loaded.source == ParkSaveFile::Source::File || loaded.source == ParkSaveFile::Source::Backup);
+        EXPECT_TRUE(SamePark(loaded.park, a) || SamePark(loaded.park, b));
+        const std::string now = ReadBack(kFile);
+        EXPECT_TRUE(now.empty() || now == bytesA || now == bytesB) << now.size() << " bytes";
+        EXPECT_EQ(log.Count(LogType::Error, "Exception while loading"), 0);
+    }
 }
 
 TEST_F(SaveFile, AKillDuringASaveLeavesTheOldOrTheNewFile) {

@@ -4,6 +4,7 @@
 
 #include "foundation/AddOns/Prefs.h"
 #include "park/Data/DataManager.h"
+#include "race/UI/SimplePanelManager.h"
 #include "tests/monetization/MonetizationFixture.h"
 #include "tests/park/Data/ParkDataFixture.h"
 
@@ -17,6 +18,11 @@ protected:
             GameObject* canvas = GameObject::CreateUI("HI_Canvas");
             hud = canvas->AddComponent<HI_UIManager>();
             hud->cashCountText = GameObject::CreateUI("Cash", canvas->transform())->AddComponent<Text>();
+            hud->internetCheckTime = 1.0f;
+            GameObject* panel = GameObject::CreateUI("NoInternetPanel", canvas->transform());
+            GameObject::CreateUI("MainPanel", panel->transform());
+            offline = panel->AddComponent<SimplePanelManager>();
+            hud->noInternetPanel = offline;
             data = GameObject::Create("DataManager")->AddComponent<DataManager>();
             data->themeParkDataSo = SmallParkAsset();
         }
@@ -24,6 +30,7 @@ protected:
 
     HI_UIManager* hud = nullptr;
     DataManager* data = nullptr;
+    SimplePanelManager* offline = nullptr;
     int raceBuilds = 0;
 };
 }  // namespace
@@ -63,4 +70,30 @@ TEST_F(ParkHud, BackToTheRaceShowsAnInterstitialWhenOneIsReady) {
     EXPECT_EQ(ads().lastInterCallLocation, AdCallLocation::SwitchMode);
     StepFrames(1);
     EXPECT_EQ(raceBuilds, 1);
+}
+
+TEST_F(ParkHud, TheNoInternetPanelFollowsTheConnectionOnceTheSplashIsOver) {
+    AddOns::Prefs::SetABTest_ShowNoInternetPanel(true);
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    OpenHud();
+    // The first check comes during the splash and leaves the panel alone.
+    StepSeconds(1.5f);
+    EXPECT_FALSE(offline->isActive);
+    StepSeconds(1.0f);
+    EXPECT_TRUE(offline->isActive);
+    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    StepSeconds(1.1f);
+    EXPECT_FALSE(offline->isActive);
+}
+
+TEST_F(ParkHud, WithTheAbValueOffTheConnectionIsNeverChecked) {
+    AddOns::Prefs::SetABTest_ShowNoInternetPanel(false);
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    OpenHud();
+    StepSeconds(5.0f);
+    EXPECT_FALSE(offline->isActive);
+    // Nor when it is switched on later: the check ended for good.
+    AddOns::Prefs::SetABTest_ShowNoInternetPanel(true);
+    StepSeconds(3.0f);
+    EXPECT_FALSE(offline->isActive);
 }

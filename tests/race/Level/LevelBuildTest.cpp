@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/SoundEffects/TrainSoundHandler.h"
 #include "race/Level/Decor.h"
 #include "race/Level/LevelGeneratorHelper.h"
 #include "race/SO/VehicleData.h"
@@ -54,7 +55,7 @@ protected:
 TEST_F(LevelBuild, SectionsAreChainedEndToStartByName) {
     const std::vector<ObstacleType> kinds = {ObstacleType::Road,  ObstacleType::Stairs,  ObstacleType::WaterPond,
                                              ObstacleType::Road2, ObstacleType::Boulder, ObstacleType::FinishPoint};
-    BuildLevel({VehicleType::Human, VehicleType::Boat}, kinds);
+    BuildLevel({VehicleType::Human, VehicleType::Boat, VehicleType::Bulldozer}, kinds);
     ASSERT_EQ(SectionNames(), Names(kinds));
     EXPECT_EQ(generator->builtSections(), static_cast<int>(kinds.size()));
     Vector3 expected = Vector3::zero();
@@ -221,6 +222,40 @@ TEST_F(LevelBuild, EnvironmentMaterialsReplaceOnlyTheEnvironmentSlots) {
     }
 }
 
+// The fog follows the level's environment also when no section has a renderer to switch.
+TEST_F(LevelBuild, TheFogTakesTheEnvironmentsColourWhateverTheSections) {
+    MaterialRef snow = Material::Create("Snow", Color{1, 1, 1});
+    MaterialRef wood = Material::Create("Wood", Color{1, 0, 0});
+    MaterialRef fog = Material::Create("Fog", Color{0, 0, 0});
+    struct Case {
+        int userLevel;
+        std::vector<std::vector<MaterialRef>> renderers;  // of the road section
+        Color LevelGeneratorManager::*fogColor;
+    };
+    const Case cases[] = {{7, {}, &LevelGeneratorManager::snowFogColor},
+                          {12, {{wood}}, &LevelGeneratorManager::desertFogColor},
+                          {1, {{wood}, {}}, &LevelGeneratorManager::greenFogColor},
+                          {8, {{snow}}, &LevelGeneratorManager::snowFogColor}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.userLevel);
+        Fresh();
+        fog->color = Color{0, 0, 0};
+        Prefs::SetUserLev(c.userLevel);
+        Prefs::SetCurrentLevelIndexPlaying(1);
+        BuildMini(
+            [&](LevelGeneratorManager& g) {
+                g.levelsData = MakeSet(2);
+                g.snowMaterial = snow;
+                g.fogMeshRendererMaterial = fog;
+                g.prefabList = {Section("Road", 2.0f, 10.0f, std::nullopt, c.renderers),
+                                Section("FinishPoint", 0.0f, 10.0f, 5.0f)};
+            },
+            true, false);
+        ASSERT_EQ(generator->builtSections(), 3);
+        EXPECT_EQ(fog->color, generator->*c.fogColor);
+    }
+}
+
 TEST_F(LevelBuild, TheShippedSectionsVergesWearTheLevelsEnvironment) {
     struct Case {
         int savedLevel;
@@ -252,6 +287,27 @@ TEST_F(LevelBuild, TheShippedSectionsVergesWearTheLevelsEnvironment) {
         Transform* camera = Camera::main()->transform();
         EXPECT_NEAR(fog->transform()->position().z - camera->position().z, fog->GetComponent<FogFollow>()->zOffset,
                     1e-3f);
+    }
+}
+
+// Level 5 of the first faster-progression set holds two trains; the sound switch mutes and
+// unmutes both, not only the one built last.
+TEST_F(LevelBuild, BothTrainsOfAShippedLevelFollowTheSoundSwitch) {
+    UIManager::SoundAllowed = true;
+    Prefs::SetABTest_Faster_Unlock_Progression(1);
+    Prefs::SetCurrentLevelIndexPlaying(5);
+    BuildRace();
+    ASSERT_EQ(generator->currentLevelIndex, 5);
+    StepFrames(1);
+    std::vector<TrainSoundHandler*> trains = FindObjectsOfType<TrainSoundHandler>(true);
+    ASSERT_EQ(trains.size(), 2u);
+    for (bool on : {false, true, false}) {
+        SCOPED_TRACE(on);
+        TrainSoundHandler::SetEnableSoundOfAll(on);
+        for (TrainSoundHandler* train : trains) {
+            ASSERT_GT(train->_audSourceVol, 0.0f);
+            EXPECT_EQ(train->_audioSource->volume, on ? train->_audSourceVol : 0.0f);
+        }
     }
 }
 

@@ -71,6 +71,38 @@ TEST_F(LevelFinish, ThePositionCountsTheComputerRacersAlreadyAcross) {
     }
 }
 
+// The computer racers are known for what they are: another object beside them under the
+// AI manager, or a new order of its children, changes nobody's entry or the place.
+TEST_F(LevelFinish, EachComputerRacerIsCountedWhereverItsObjectSits) {
+    struct Case {
+        const char* what;
+        bool markerFirst;  // else the third racer's object is moved first
+        std::vector<size_t> crossing;
+        std::vector<bool> finished;
+    };
+    const Case cases[] = {
+        {"an object before the racers", true, {0, 1, 2}, {true, true, true}},
+        {"the third racer's object first", false, {2}, {false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        StartRace();
+        Transform* manager = race.racers.aiManager->transform();
+        if (c.markerFirst)
+            GameObject::Create("LaneMarker", manager)->transform()->SetSiblingIndex(0);
+        else
+            race.racers.computers[2]->transform()->SetSiblingIndex(0);
+        for (size_t i : c.crossing)
+            Cross(race.racers.computers[i]);
+        Cross(race.racers.computers[c.crossing[0]], 1.0f);  // a second crossing changes nothing
+        EXPECT_EQ(levelManager->_checkAiFinish, c.finished);
+        Cross(race.racers.player);
+        EXPECT_EQ(levelManager->currentLevelState, LevelState::Passed);
+        EXPECT_EQ(race.uiManager->TrophyImageIndex, static_cast<int>(c.crossing.size()));
+    }
+}
+
 TEST_F(LevelFinish, TheFinishLineClearsTheFinishedRacersOnItsFirstFrame) {
     BuildRace();
     levelManager->_checkAiFinish = {true, false, true};
@@ -158,7 +190,9 @@ TEST_F(LevelFinish, MilestoneLevelsSendTheirAttributionToken) {
         if (c.token) expected.push_back(c.token);
         EXPECT_EQ(AttributionTokens(), expected);
         EXPECT_EQ(LevelManager::MilestoneToken(c.level), c.token ? c.token : "");
-        if (c.token) EXPECT_TRUE(std::regex_match(std::string(c.token), shape));
+        if (c.token) {
+            EXPECT_TRUE(std::regex_match(std::string(c.token), shape));
+        }
     }
 }
 

@@ -59,7 +59,8 @@ TEST_F(LevelDecor, TheMapShowsTheEnvironmentAndTheLevelsSlot) {
         auto* handler = map->GetComponent<MapProgressHandler>();
         EXPECT_EQ(handler->currentEnvImage->sprite, c.now);
         EXPECT_EQ(handler->nextEnvImage->sprite, c.next);
-        for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(handler->mapProgressSlots.size(), static_cast<size_t>(generator->switchEnv)) << "a slot per level";
+        for (int i = 0; i < generator->switchEnv; ++i) {
             SCOPED_TRACE(i);
             const MapProgressSlot& s = handler->mapProgressSlots[static_cast<size_t>(i)];
             EXPECT_EQ(s.YellowPlayedImage->activeSelf(), i < c.slot - 1);
@@ -69,12 +70,67 @@ TEST_F(LevelDecor, TheMapShowsTheEnvironmentAndTheLevelsSlot) {
 }
 
 TEST_F(LevelDecor, TheMapSlotOfALevelNumber) {
-    const std::pair<int, int> cases[] = {{1, 1}, {4, 4}, {5, 5}, {6, 1}, {10, 5}, {0, 5}, {23, 3}};
-    for (auto [level, slot] : cases)
-        EXPECT_EQ(MapProgressHandler::MapToValue(level), slot) << level;
+    struct Case {
+        int level;
+        int levelsPerBlock;
+        int slot;
+    };
+    for (Case c : {Case{1, 5, 1}, Case{4, 5, 4}, Case{5, 5, 5}, Case{6, 5, 1}, Case{10, 5, 5}, Case{0, 5, 5},
+                   Case{23, 5, 3}, Case{4, 3, 1}, Case{9, 3, 3}, Case{7, 4, 3}, Case{1, 1, 1}})
+        EXPECT_EQ(MapProgressHandler::MapToValue(c.level, c.levelsPerBlock), c.slot)
+            << c.level << " / " << c.levelsPerBlock;
     EXPECT_FALSE(log.Contains(LogType::Warning, "Unexpected remainder value."));
-    EXPECT_EQ(MapProgressHandler::MapToValue(-3), 0);
+    EXPECT_EQ(MapProgressHandler::MapToValue(-3, 5), 0);
     EXPECT_TRUE(log.ContainsExactly(LogType::Warning, "Unexpected remainder value."));
+    log.Clear();
+    EXPECT_EQ(MapProgressHandler::MapToValue(4, 0), 0);
+    EXPECT_TRUE(log.ContainsExactly(LogType::Warning, "Unexpected remainder value."));
+}
+
+// Blocks of three levels in the order desert, green, snow: the map shows the generator's
+// environments and slots, not the five-level green, snow, desert default.
+TEST_F(LevelDecor, TheMapFollowsTheGeneratorsBlocksAndOrder) {
+    struct Case {
+        int level;
+        const char* now;
+        const char* next;
+        int slot;
+    };
+    const Case cases[] = {{1, "MapDesert", "MapGreen", 1}, {3, "MapDesert", "MapGreen", 3},
+                          {4, "MapGreen", "MapSnow", 1},   {8, "MapSnow", "MapDesert", 2},
+                          {9, "MapSnow", "MapDesert", 3},  {10, "MapDesert", "MapGreen", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Fresh();
+        Prefs::SetUserLev(c.level);
+        Prefs::SetCurrentLevelIndexPlaying(1);
+        BuildMini([](LevelGeneratorManager& g) {
+            g.levelsData = MakeSet(2);
+            g.switchEnv = 3;
+            g.firstEnvironment = EnvironmentType::Desert;
+            g.secondEnvironment = EnvironmentType::Green;
+            g.thirdEnvironment = EnvironmentType::Snow;
+        });
+        MapProgressHandler* map = nullptr;
+        {
+            BuildScope scope;
+            GameObject* root = GameObject::CreateUI("MapProgress");
+            map = root->AddComponent<MapProgressHandler>();
+            map->currentEnvImage = GameObject::CreateUI("CurrentEnv", root->transform())->AddComponent<Image>();
+            map->nextEnvImage = GameObject::CreateUI("NextEnv", root->transform())->AddComponent<Image>();
+            for (int i = 0; i < 3; ++i)
+                map->mapProgressSlots.push_back({GameObject::CreateUI("Played", root->transform()),
+                                                 GameObject::CreateUI("Playing", root->transform())});
+        }
+        StepFrames(1);
+        EXPECT_EQ(map->currentEnvImage->sprite, c.now);
+        EXPECT_EQ(map->nextEnvImage->sprite, c.next);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(map->mapProgressSlots[static_cast<size_t>(i)].YellowPlayedImage->activeSelf(), i < c.slot - 1);
+            EXPECT_EQ(map->mapProgressSlots[static_cast<size_t>(i)].GreenPlayingImage->activeSelf(), i == c.slot - 1);
+        }
+    }
 }
 
 TEST_F(LevelDecor, TheCrowdCheersByItsType) {

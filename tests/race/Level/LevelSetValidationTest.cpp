@@ -1,11 +1,13 @@
 // The shipped level sets and progression tables pass the validation pass (every section
 // of every level passable by an offered vehicle, sets well formed), every section they
-// use has a template, and the pass itself catches each kind of authoring fault.
+// hold builds into a whole track, and the pass itself catches each kind of authoring fault.
 
 #include <set>
 
 #include "race/Level/LevelValidation.h"
 #include "tests/race/Level/LevelFixture.h"
+
+using AddOns::Prefs;
 
 namespace {
 
@@ -38,8 +40,9 @@ TEST_F(LevelSetValidation, ShippedSetsAreWellFormedAndEverySectionPassable) {
     EXPECT_GE(LevelSets::LoadFile(Path(LevelSets::kDefaultSet)).size(), 31u);
     // Together the levels use every section kind (None is no section) and every vehicle.
     for (int k = 0; k < kObstacleTypeCount; ++k)
-        if (static_cast<ObstacleType>(k) != ObstacleType::None)
+        if (static_cast<ObstacleType>(k) != ObstacleType::None) {
             EXPECT_TRUE(kinds.count(static_cast<ObstacleType>(k))) << ToString(static_cast<ObstacleType>(k));
+        }
     for (int v = 0; v < kVehicleTypeCount; ++v)
         EXPECT_TRUE(offered.count(static_cast<VehicleType>(v))) << ToString(static_cast<VehicleType>(v));
 }
@@ -55,13 +58,28 @@ TEST_F(LevelSetValidation, TheDefaultProgressionTableMatchesTheDefaultSet) {
     EXPECT_EQ(tables.secondProgressionVariant.size(), tables.defaultProgression.size());
 }
 
-TEST_F(LevelSetValidation, EverySectionOfTheShippedSetsHasATemplate) {
-    RaceLayers::Configure();
-    RaceScene::RegisterSectionTemplates();
-    for (const std::string& file : SetFiles())
-        for (const auto& data : LevelSets::LoadFile(Path(file.c_str())))
-            for (ObstacleType kind : data->level.platforms)
-                EXPECT_TRUE(PrefabRegistry::Has(std::string(ToString(kind)))) << file << ": " << ToString(kind);
+// Every level of the shipped sets, built by the generator on the shipped templates, is a
+// whole track: each section placed, a start point for the racers in its first section and
+// a finish point ahead of it in its last, so the validation's rules and the templates agree.
+TEST_F(LevelSetValidation, EveryShippedLevelBuildsATrackFromItsStartToItsFinish) {
+    for (const std::string& file : SetFiles()) {
+        LevelSet set = LevelSets::LoadFile(Path(file.c_str()));
+        ASSERT_FALSE(set.empty()) << file;
+        for (size_t index = 0; index < set.size(); ++index) {
+            SCOPED_TRACE(file + " level " + std::to_string(index));
+            Fresh();
+            Prefs::SetCurrentLevelIndexPlaying(static_cast<int>(index));
+            Prefs::SetPreviousLevelIndexCompleted(-1);
+            BuildMiniWith(set);
+            ASSERT_EQ(generator->currentLevelIndex, static_cast<int>(index));
+            EXPECT_EQ(generator->builtSections(), static_cast<int>(set[index]->level.platforms.size()));
+            EXPECT_EQ(log.Count(LogType::Error), 0);
+            const LevelHelper& track = *generator->levelHelper;
+            ASSERT_TRUE(track.startPoint) << "the first section has no Player_Start_Position";
+            ASSERT_TRUE(track.finishPoint) << "the last section has no Final_Point";
+            EXPECT_GT(track.finishPoint->position().z, track.startPoint->position().z + 10.0f);
+        }
+    }
 }
 
 TEST_F(LevelSetValidation, ThePassNamesEachAuthoringFault) {
@@ -153,3 +171,52 @@ TEST_F(LevelSetValidation, ThePassChecksTheSetAndItsTable) {
 }
 
 }  // namespace
+
+TEST_F(LevelSetValidation, UnplayableLevelsAreLoggedAndLeftOutWhenTheGeneratorLoadsItsSets) {
+    using V = VehicleType;
+    using O = ObstacleType;
+    struct Case {
+        const char* what;
+        std::shared_ptr<LevelData> level;
+        const char* problem;  // nullptr: the level is kept
+    };
+    const Case cases[] = {
+        {"playable", MakeLevel({V::Human, V::Car}, {O::Road, O::Stairs, O::FinishPoint}), nullptr},
+        {"one vehicle is enough", MakeLevel({V::Human}, {O::Road, O::FinishPoint}), nullptr},
+        {"no finish", MakeLevel({V::Human, V::Car}, {O::Road, O::Road2}), "does not end with FinishPoint"},
+        {"no sections", MakeLevel({V::Human, V::Car}, {}), "does not end with FinishPoint"},
+        {"unknown kind", MakeLevel({V::Human, V::Car}, {O::Road, static_cast<O>(99), O::FinishPoint}),
+         "section 1 is not a section kind"},
+        {"unknown vehicle", MakeLevel({V::Human, static_cast<V>(40)}, {O::Road, O::FinishPoint}),
+         "offers an unknown vehicle"},
+        {"no vehicle", MakeLevel({}, {O::Road, O::FinishPoint}), "offers no vehicle"},
+        {"impassable section", MakeLevel({V::Human, V::Car}, {O::Road, O::WaterPond, O::FinishPoint}),
+         "section 1 (WaterPond) cannot be passed by any offered vehicle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        LevelSet set = MakeSet(3);
+        set[1] = c.level;
+        LevelSet shortSet = MakeSet(2);
+        shortSet[1] = c.level;
+        AddOns::Prefs::SetCurrentLevelIndexPlaying(1);
+        BuildMini([&](LevelGeneratorManager& g) {
+            g.levelsData = set;
+            g.smallerLevelDatas = shortSet;
+        });
+        if (!c.problem) {
+            EXPECT_EQ(log.Count(LogType::Error), 0);
+            EXPECT_EQ(generator->currentLevelIndex, 1);
+            continue;
+        }
+        // Every set is checked, and the error names the set, the level and the fault.
+        EXPECT_TRUE(log.Contains(
+            LogType::Error, std::string("The default level set: level 1: ") + c.problem + "; the level is left out"));
+        EXPECT_TRUE(log.Contains(LogType::Error, std::string("The short level set: level 1: ") + c.problem));
+        EXPECT_EQ(generator->levelsData[1], nullptr);
+        EXPECT_EQ(generator->levelsData.size(), 3u) << "the other levels keep their numbers";
+        EXPECT_EQ(generator->currentLevelIndex, 2) << "the next playable level is built instead";
+        EXPECT_EQ(generator->builtSections(), 4);
+    }
+}

@@ -194,6 +194,8 @@ TEST_F(RacerStep, TheApproachLastsAtMostHalfASecond) {
     EXPECT_FLOAT_EQ(r->_currentSpeed, r->_targetSpeed);
 }
 
+// At every distance within a unit of the stopping point: inside the drill's margin of
+// 0.25, and beyond it, where a deployed drill eases in along the snap approach.
 TEST_F(RacerStep, FreshlyChosenShapesStandStillUntilDeployed) {
     struct Case {
         VehicleType shape;
@@ -201,10 +203,14 @@ TEST_F(RacerStep, FreshlyChosenShapesStandStillUntilDeployed) {
         float gap;
     };
     for (Case c : {Case{VehicleType::Drill, ObstacleType::StoneWall, 0.2f},
+                   Case{VehicleType::Drill, ObstacleType::StoneWall, 0.5f},
+                   Case{VehicleType::Drill, ObstacleType::StoneWall, 0.95f},
                    Case{VehicleType::SpikesCar, ObstacleType::Balloon, 0.5f},
-                   Case{VehicleType::Bulldozer, ObstacleType::Boulder, 0.5f},
+                   Case{VehicleType::SpikesCar, ObstacleType::Balloon, 0.95f},
+                   Case{VehicleType::Bulldozer, ObstacleType::Boulder, 0.2f},
+                   Case{VehicleType::Bulldozer, ObstacleType::Boulder, 0.95f},
                    Case{VehicleType::Glider, ObstacleType::GliderRoad, 0.5f}}) {
-        SCOPED_TRACE(std::string(ToString(c.shape)));
+        SCOPED_TRACE(std::string(ToString(c.shape)) + " gap " + std::to_string(c.gap));
         ResetEngine();
         Physics::SetQueries(&sensing);
         VehicleController* r = Racer(false, {c.shape});

@@ -162,7 +162,7 @@ std::string ReadFile(const std::string& path) {
 class VehicleAsset : public SceneFixture {
 protected:
     static nlohmann::json Authored() {
-        return nlohmann::json::parse(ReadFile(VehicleAssets::DataDirectory() + "/vehicles.json"));
+        return nlohmann::json::parse(ReadFile(std::string(VELKARO_CONTENT_DIR) + "/vehicles.json"));
     }
     static std::string ErrorOf(const nlohmann::json& doc) {
         try {
@@ -301,9 +301,7 @@ TEST_F(VehicleAsset, AnUnreadableFileIsLoggedAndLeavesEveryVehicleLocked) {
     }
     EXPECT_EQ(VehicleData::LoadFromFile(dir.path() + "/missing.json"), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "missing.json"));
-    setenv("VELKARO_CONTENT_DIR", dir.path().c_str(), 1);
-    auto data = VehicleAssets::Load();
-    unsetenv("VELKARO_CONTENT_DIR");
+    auto data = VehicleAssets::Load(dir.path());
     EXPECT_TRUE(log.Contains(LogType::Error, "expected 17 vehicles"));
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->vehicles.empty());
