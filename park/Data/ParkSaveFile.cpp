@@ -26,45 +26,66 @@ constexpr size_t kZoneBytes = 4 * kLevelUpBytes + 4 + 4;
 constexpr size_t kWorkerBytes = kLevelUpBytes;
 constexpr size_t kHeaderBytes = sizeof kMagic + 2 + 2 + kLayout.size();
 
-constexpr std::array<uint32_t, 256> kCrcTable = [] {
-    std::array<uint32_t, 256> t{};
+// CRC-32 (the polynomial of zip and PNG), eight bytes a step through eight tables.
+using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
+constexpr CrcTables kCrcTables = [] {
+    CrcTables t{};
     for (uint32_t i = 0; i < 256; ++i) {
         uint32_t c = i;
         for (int k = 0; k < 8; ++k)
             c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[i] = c;
+        t[0][i] = c;
     }
+    for (size_t k = 1; k < 8; ++k)
+        for (uint32_t i = 0; i < 256; ++i)
+            t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFFu];
     return t;
 }();
 
+uint32_t Le32(const unsigned char* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+
 uint32_t Crc32(std::string_view bytes) {
+    const auto& t = kCrcTables;
+    auto p = reinterpret_cast<const unsigned char*>(bytes.data());
+    size_t n = bytes.size();
     uint32_t c = 0xFFFFFFFFu;
-    for (char b : bytes)
-        c = kCrcTable[(c ^ static_cast<uint8_t>(b)) & 0xFFu] ^ (c >> 8);
+    for (; n >= 8; p += 8, n -= 8) {
+        const uint32_t one = Le32(p) ^ c, two = Le32(p + 4);
+        c = t[7][one & 0xFFu] ^ t[6][(one >> 8) & 0xFFu] ^ t[5][(one >> 16) & 0xFFu] ^ t[4][one >> 24] ^
+            t[3][two & 0xFFu] ^ t[2][(two >> 8) & 0xFFu] ^ t[1][(two >> 16) & 0xFFu] ^ t[0][two >> 24];
+    }
+    for (; n > 0; ++p, --n)
+        c = t[0][(c ^ *p) & 0xFFu] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
-// [writing]
-void PutU8(std::string& out, uint8_t v) {
-    out.push_back(static_cast<char>(v));
-}
-void PutU16(std::string& out, uint16_t v) {
-    PutU8(out, static_cast<uint8_t>(v));
-    PutU8(out, static_cast<uint8_t>(v >> 8));
-}
-void PutU32(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        PutU8(out, static_cast<uint8_t>(v >> (8 * i)));
-}
-void PutI32(std::string& out, int32_t v) {
-    PutU32(out, static_cast<uint32_t>(v));
-}
-void PutLevelUp(std::string& out, const LevelUpData& d) {
-    PutU8(out, d.level);
-    PutI32(out, d.spentAmountOnLevelUp);
-    PutI32(out, d.totalAmountToLevelUp);
-    PutU8(out, d.isUnlockerVisible ? 1 : 0);
-}
+// [writing] into a buffer sized beforehand.
+struct Writer {
+    char* at;
+    void U8(uint8_t v) { *at++ = static_cast<char>(v); }
+    void U16(uint16_t v) {
+        U8(static_cast<uint8_t>(v));
+        U8(static_cast<uint8_t>(v >> 8));
+    }
+    void U32(uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            U8(static_cast<uint8_t>(v >> (8 * i)));
+    }
+    void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
+    void Bytes(const char* p, size_t n) {
+        std::memcpy(at, p, n);
+        at += n;
+    }
+    void LevelUp(const LevelUpData& d) {
+        U8(d.level);
+        I32(d.spentAmountOnLevelUp);
+        I32(d.totalAmountToLevelUp);
+        U8(d.isUnlockerVisible ? 1 : 0);
+    }
+};
 
 // [reading]
 class Reader {
@@ -154,34 +175,34 @@ void MoveAside(const std::string& fileName) {
 }  // namespace
 
 void ParkSaveFile::Encode(const ThemePark& park, std::string& out) {
-    out.clear();
     const size_t gates = Length(park.entryGates), zones = Length(park.rideZones), workers = Length(park.workerAIs);
-    out.reserve(kHeaderBytes + 12 + gates * kGateBytes + zones * kZoneBytes + workers * kWorkerBytes + 4);
-    out.append(kMagic, sizeof kMagic);
-    PutU16(out, kFormatVersion);
-    PutU16(out, static_cast<uint16_t>(kLayout.size()));
-    out.append(kLayout);
-    PutU32(out, static_cast<uint32_t>(gates));
+    out.resize(kHeaderBytes + 12 + gates * kGateBytes + zones * kZoneBytes + workers * kWorkerBytes + 4);
+    Writer w{out.data()};
+    w.Bytes(kMagic, sizeof kMagic);
+    w.U16(kFormatVersion);
+    w.U16(static_cast<uint16_t>(kLayout.size()));
+    w.Bytes(kLayout.data(), kLayout.size());
+    w.U32(static_cast<uint32_t>(gates));
     for (size_t i = 0; i < gates; ++i) {
         const EntryGate& g = (*park.entryGates)[i];
-        PutLevelUp(out, g.levelUpData);
-        PutLevelUp(out, g.gateKeeperLevelUpData);
-        PutI32(out, g.savedCashValue);
+        w.LevelUp(g.levelUpData);
+        w.LevelUp(g.gateKeeperLevelUpData);
+        w.I32(g.savedCashValue);
     }
-    PutU32(out, static_cast<uint32_t>(zones));
+    w.U32(static_cast<uint32_t>(zones));
     for (size_t i = 0; i < zones; ++i) {
         const RideZone& z = (*park.rideZones)[i];
-        PutLevelUp(out, z.rideLevelUpData);
-        PutLevelUp(out, z.decorLevelUpData);
-        PutLevelUp(out, z.shopLevelUpData);
-        PutLevelUp(out, z.rideboyLevelUpData);
-        PutI32(out, z.shopCashValue);
-        PutI32(out, z.rideCashValue);
+        w.LevelUp(z.rideLevelUpData);
+        w.LevelUp(z.decorLevelUpData);
+        w.LevelUp(z.shopLevelUpData);
+        w.LevelUp(z.rideboyLevelUpData);
+        w.I32(z.shopCashValue);
+        w.I32(z.rideCashValue);
     }
-    PutU32(out, static_cast<uint32_t>(workers));
+    w.U32(static_cast<uint32_t>(workers));
     for (size_t i = 0; i < workers; ++i)
-        PutLevelUp(out, (*park.workerAIs)[i].levelUpData);
-    PutU32(out, Crc32(out));
+        w.LevelUp((*park.workerAIs)[i].levelUpData);
+    w.U32(Crc32(std::string_view(out.data(), out.size() - 4)));
 }
 
 bool ParkSaveFile::Decode(std::string_view bytes, ThemePark& out, std::string& error) {
