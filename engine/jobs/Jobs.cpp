@@ -1,6 +1,11 @@
 // The worker pool is a oneTBB arena sized by the worker-count setting; a batch is one
 // parallel loop inside it. The arena is made on the first parallel batch and again after
 // the setting changes.
+//
+// Under ThreadSanitizer the batch runs on plain threads instead: the packaged oneTBB is not
+// built for it, so the sanitizer cannot see its hand-offs and would report every batch.
+// The threads share the slices the same way, so what the sanitizer checks is the steps'
+// own access to their items.
 
 #include "engine/jobs/Jobs.h"
 
@@ -9,7 +14,10 @@
 #include <tbb/task_arena.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "engine/core/StaticReset.h"
 
@@ -55,6 +63,20 @@ void Jobs::Run(int count, int batchSize, RangeFunction function, void* context) 
             function(context, begin, count - begin > batchSize ? begin + batchSize : count);
         return;
     }
+#if defined(__SANITIZE_THREAD__)
+    std::atomic<int> next{0};
+    auto share = [&] {
+        for (int begin; (begin = next.fetch_add(batchSize)) < count;)
+            function(context, begin, std::min(begin + batchSize, count));
+    };
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < Effective(P().setting); ++i)
+        helpers.emplace_back(share);
+    share();
+    for (std::thread& t : helpers)
+        t.join();
+    return;
+#endif
     Pool& p = P();
     if (!p.arena) p.arena = std::make_unique<tbb::task_arena>(Effective(p.setting));
     p.arena->execute([&] {
