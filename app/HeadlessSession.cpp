@@ -1,5 +1,6 @@
 #include "app/HeadlessSession.h"
 
+#include "content/park/ParkScene.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
 #include "foundation/AddOns/Prefs.h"
@@ -9,6 +10,8 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
 // Simulated seconds a level may last before autoplay gives up on it.
 constexpr float kLevelLimitSeconds = 120.0f;
+// Times autoplay walks its route over the park's piles.
+constexpr int kParkRounds = 2;
 
 // Builds the race scene anew and lets its objects take their first frames, as the level's
 // menu does before the play button.
@@ -49,9 +52,22 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
     RaceScene::Options sceneOptions;
     if (!options.contentDir.empty()) sceneOptions.contentDir = options.contentDir;
     RaceScene::Register(sceneOptions);
+    ParkScene::Options parkOptions;
+    if (!options.contentDir.empty()) parkOptions.contentDir = options.contentDir;
+    ParkScene::Register(parkOptions);
 
     SessionReport r;
-    if (options.autoplay) {
+    if (options.scene == "park") {
+        SceneManager::LoadSceneImmediately(ParkScene::kSceneIndex);
+        if (options.autoplay) {
+            r.park = ParkAutoplay::Play(ParkScene::Current(), kFrameTime, kParkRounds, options.frames);
+            r.summary += r.park.Describe() + "\n";
+        } else {
+            int frames = options.frames > 0 ? options.frames : 120;
+            for (int i = 0; i < frames && !Application::quitRequested(); ++i)
+                Engine::StepFrame(kFrameTime);
+        }
+    } else if (options.autoplay) {
         LoadRace();
         r.unplayable = WhyUnplayable();
         for (int level = 0; level < options.levels && r.unplayable.empty() && !Application::quitRequested(); ++level) {
@@ -84,7 +100,7 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
     r.objects = CountObjects();
     r.summary += text::Format("headless session: scene '{0}', {1} objects, {2} frames, {3:F2} s of game time",
                               SceneManager::GetActiveScene().name, r.objects, r.frames, r.gameSeconds);
-    if (options.autoplay)
+    if (options.autoplay && options.scene != "park")
         r.summary +=
             text::Format(", {0} levels played, saved level {1}", static_cast<int>(r.levels.size()), r.savedLevel);
     if (!r.unplayable.empty()) r.summary += "\nnothing could be played: " + r.unplayable;
