@@ -14,7 +14,8 @@ struct AppOptions {
     uint64_t seed = 1;
     std::string dataDir;
     std::string contentDir;
-    std::string screenshot;  // in the window: save the first frames of a level here, then quit
+    std::string screenshot;      // in the window: save the first frames of a level here, then quit
+    std::string scene = "race";  // the scene to start in: "race" or "park"
     bool help = false;
 };
 

@@ -1,7 +1,7 @@
 #include "app/HeadlessSession.h"
 
 #include "app/LevelEndAutoplay.h"
-#include "content/park/ParkPlaceholder.h"
+#include "content/park/ParkScene.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
 #include "engine/random/Random.h"
@@ -14,6 +14,8 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr float kLevelLimitSeconds = 120.0f;
 // And its level end: the panels, a few ads on the way, the coins.
 constexpr float kLevelEndLimitSeconds = 90.0f;
+// Times autoplay walks its route over the park's piles.
+constexpr int kParkRounds = 2;
 
 // A spin of the colour wheel every fourth level, once the menu offers it.
 bool SpinsIn(int levelNumber) {
@@ -59,10 +61,22 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
     RaceScene::Options sceneOptions;
     if (!options.contentDir.empty()) sceneOptions.contentDir = options.contentDir;
     RaceScene::Register(sceneOptions);
-    ParkPlaceholder::Register();
+    ParkScene::Options parkOptions;
+    if (!options.contentDir.empty()) parkOptions.contentDir = options.contentDir;
+    ParkScene::Register(parkOptions);
 
     SessionReport r;
-    if (options.autoplay) {
+    if (options.scene == "park") {
+        SceneManager::LoadSceneImmediately(ParkScene::kSceneIndex);
+        if (options.autoplay) {
+            r.park = ParkAutoplay::Play(ParkScene::Current(), kFrameTime, kParkRounds, options.frames);
+            r.summary += r.park.Describe() + "\n";
+        } else {
+            int frames = options.frames > 0 ? options.frames : 120;
+            for (int i = 0; i < frames && !Application::quitRequested(); ++i)
+                Engine::StepFrame(kFrameTime);
+        }
+    } else if (options.autoplay) {
         LoadRace();
         r.unplayable = WhyUnplayable();
         LevelEndAutoplay::Tally tally;
@@ -106,7 +120,7 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
     r.objects = CountObjects();
     r.summary += text::Format("headless session: scene '{0}', {1} objects, {2} frames, {3:F2} s of game time",
                               SceneManager::GetActiveScene().name, r.objects, r.frames, r.gameSeconds);
-    if (options.autoplay)
+    if (options.autoplay && options.scene != "park")
         r.summary +=
             text::Format(", {0} levels played, saved level {1}", static_cast<int>(r.levels.size()), r.savedLevel);
     if (!r.unplayable.empty()) r.summary += "\nnothing could be played: " + r.unplayable;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/park/ParkPlaceholder.h"
+#include "content/park/ParkScene.h"
 #include "engine/Engine.h"
 #include "engine/core/StringFormat.h"
 #include "engine/ui/Selectable.h"
@@ -152,9 +152,10 @@ LevelEndOutcome PlayLevelEnd(RaceScene::Scene& s, float dt, bool earlyUnlock, bo
     for (; n < frames && !Application::quitRequested(); ++n) {
         const int scene = SceneManager::GetActiveScene().buildIndex;
         if (scene == RaceScene::kSceneIndex && UIManager::Instance) break;
-        if (scene == ParkPlaceholder::kSceneIndex) {
+        if (scene == ParkScene::kSceneIndex) {
+            // The park's way back, as soon as it can be tapped.
             out.park = true;
-            if (Button* back = ParkPlaceholder::Current().backToRace) back->Click();
+            Press(GameObject::Find("RaceButton"));
         }
         Engine::StepFrame(dt);
     }

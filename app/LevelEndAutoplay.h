@@ -3,7 +3,7 @@
 // upgrades the cash covers are bought and now and then the colour wheel is spun; after the
 // finish the progression panel is answered (now and then with the early unlock for an ad),
 // the level's cash is claimed (now and then through the multiplier ad), and the coins are
-// followed until the game loads the next level, or the park, whose way back is taken.
+// followed until the game loads the next level, or the park, whose way back is taken at once.
 
 #include <string>
 #include <utility>

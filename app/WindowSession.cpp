@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "app/ParkInWindow.h"
 #include "app/RaceAutoplay.h"
 #include "app/RaceInWindow.h"
+#include "content/park/ParkScene.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
 #include "foundation/AddOns/Prefs.h"
@@ -19,6 +21,15 @@ int TakeScreenshot(RaceInWindow& race, const std::string& path) {
     if (RaceAutoplay::AcceptPrivacyPolicy()) Engine::StepFrame(kScreenshotFrameTime);
     race.Start();
     Engine::StepFrames(kScreenshotFrames, kScreenshotFrameTime);
+    Window::RequestScreenshot(path);
+    Engine::StepFrame(kScreenshotFrameTime);
+    return Window::screenshot() == Window::Screenshot::Saved ? 0 : 1;
+}
+
+// The park a few seconds after it opened: the splash over, the first payments in the piles.
+int TakeParkScreenshot(ParkInWindow& park, const std::string& path) {
+    park.Load();
+    Engine::StepFrames(330, kScreenshotFrameTime);
     Window::RequestScreenshot(path);
     Engine::StepFrame(kScreenshotFrameTime);
     return Window::screenshot() == Window::Screenshot::Saved ? 0 : 1;
@@ -50,21 +61,43 @@ bool RunWindowSession(const AppOptions& options, int& exitCode, std::string& sum
     if (!options.contentDir.empty()) sceneOptions.contentDir = options.contentDir;
     sceneOptions.privacyPopup = true;
     RaceScene::Register(sceneOptions);
+    ParkScene::Options parkOptions;
+    if (!options.contentDir.empty()) parkOptions.contentDir = options.contentDir;
+    ParkScene::Register(parkOptions);
 
     RaceInWindow race(options);
-    race.Load();
+    ParkInWindow park(options);
+    bool inPark = options.scene == "park";
     exitCode = 0;
     if (!options.screenshot.empty()) {
-        exitCode = TakeScreenshot(race, options.screenshot);
+        if (inPark) {
+            exitCode = TakeParkScreenshot(park, options.screenshot);
+        } else {
+            race.Load();
+            exitCode = TakeScreenshot(race, options.screenshot);
+        }
     } else {
+        if (inPark)
+            park.Load();
+        else
+            race.Load();
         while (!Application::quitRequested() && (options.frames <= 0 || Time::frameCount() < options.frames)) {
             Engine::RunFrame();
-            race.AfterFrame();
+            if (inPark && SceneManager::GetActiveScene().buildIndex == RaceScene::kSceneIndex) {
+                // The park's way back leads into the race as the window plays it.
+                inPark = false;
+                race.Load();
+            }
+            if (inPark)
+                park.AfterFrame();
+            else
+                race.AfterFrame();
         }
     }
     Engine::Shutdown();
     Window::Close();
     summary = text::Format("window session: {0} frames, {1} levels passed, saved level {2}", Time::frameCount(),
                            race.levelsPassed(), AddOns::Prefs::UserLev());
+    if (options.scene == "park") summary += text::Format(", {0} piles picked in the park", park.picks());
     return true;
 }

@@ -68,6 +68,21 @@ int ButtonIndex(Uint8 sdlButton) {
     }
 }
 
+char ArrowKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_UP:
+            return Input::UpArrow;
+        case SDLK_DOWN:
+            return Input::DownArrow;
+        case SDLK_RIGHT:
+            return Input::RightArrow;
+        case SDLK_LEFT:
+            return Input::LeftArrow;
+        default:
+            return 0;
+    }
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -106,6 +121,8 @@ void PumpEvents() {
                 // Keys that type a character are named by it (SDL's key codes are ASCII there).
                 if (e.key.keysym.sym > 0 && e.key.keysym.sym < 128)
                     engine::detail::InputKeyEvent(static_cast<char>(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                else if (char arrow = ArrowKey(e.key.keysym.sym))
+                    engine::detail::InputKeyEvent(arrow, e.type == SDL_KEYDOWN);
                 break;
             case SDL_MOUSEMOTION:
                 engine::detail::InputPointerMoved(PointerPosition(e.motion.x, e.motion.y));

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-#include "content/park/ParkPlaceholder.h"
+#include "content/park/ParkScene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Selectable.h"
+#include "park/UI/HI_UIManager.h"
 #include "race/Level/LevelManager.h"
 #include "race/UI/ArrowMultiplier.h"
 #include "race/UI/CurrencyCollector.h"
@@ -31,7 +32,7 @@ protected:
         Prefs::SetUserCash(cash);
         ScriptAds(adsFill);
         RaceScene::Register();
-        ParkPlaceholder::Register();
+        ParkScene::Register();
         SceneManager::LoadSceneImmediately(0);
         race = RaceScene::Current();
         generator = race.generator;
@@ -198,8 +199,8 @@ TEST_F(Claims, TheLevelEndHandsOverToTheParkWhenItsSwitchHolds) {
     }
 }
 
-// The park's stand-in counts the visit, and its way back asks for the mode switch's
-// interstitial and loads the race.
+// The park's way back asks for the mode switch's interstitial and loads the race, which
+// plays the level after the one won.
 TEST_F(Claims, TheParksWayBackLeadsToTheRace) {
     Prefs::SetUserLev(3);
     Prefs::SetCurrentLevelIndexPlaying(1);
@@ -209,10 +210,12 @@ TEST_F(Claims, TheParksWayBackLeadsToTheRace) {
     ASSERT_TRUE(Plain().Click());
     UntilNextScene();
     ASSERT_EQ(Scene(), 1);
-    EXPECT_EQ(Prefs::ArcadeIdlePlayedCount(), 2);
-    EXPECT_EQ(ParkPlaceholder::Current().label->text(), "park");
+    ASSERT_NE(ParkScene::Current().hud, nullptr);
+    EXPECT_TRUE(HI_UIManager::isArcadeIdleGameplay);
     Ads().lastInterCallLocation = VantrelMonetization::EventsTracking::AdCallLocation::None;
-    ASSERT_TRUE(ParkPlaceholder::Current().backToRace->Click());
+    GameObject* back = GameObject::Find("RaceButton");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->GetComponent<Button>()->Click());
     StepFrames(2);
     EXPECT_EQ(Scene(), 0);
     EXPECT_EQ(Ads().lastInterCallLocation, VantrelMonetization::EventsTracking::AdCallLocation::SwitchMode);
