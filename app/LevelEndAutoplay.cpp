@@ -88,78 +88,94 @@ MenuOutcome PlayMenu(RaceScene::Scene& s, float dt, bool spin) {
     return out;
 }
 
-LevelEndOutcome PlayLevelEnd(RaceScene::Scene& s, float dt, bool earlyUnlock, bool multiply, float limitSeconds) {
-    LevelEndOutcome out;
-    Ref<UIManager> ui = s.uiManager;
-    if (!ui) return out;
-    Ref<PanelManager> progression = ui->vehicleProgression;
-    Ref<PanelManager> complete = ui->levelCompletePanelManager;
-    const std::array<int, kVehicleTypeCount> before = SavedLevels();
-    bool pressedEarly = false, pressedUnlock = false, triedMultiplier = false;
-    int cashBefore = 0, offer = 0, reward = 0;
-    auto claimed = [&](int multiplier) {
-        out.claimed = true;
-        out.multiplier = multiplier;
-        out.cashAfterClaim = AddOns::Prefs::UserCash();
-        const std::array<int, kVehicleTypeCount> after = SavedLevels();
-        for (int v = 0; v < kVehicleTypeCount; ++v)
-            if (before[static_cast<size_t>(v)] <= 0 && after[static_cast<size_t>(v)] > 0)
-                out.unlocked.push_back(static_cast<VehicleType>(v));
-        out.earlyUnlock = pressedEarly && !out.unlocked.empty();
-    };
-    auto multiplier = [&] { return reward > 0 && offer >= reward ? offer / reward : 1; };
-
-    const int frames = static_cast<int>(limitSeconds / dt);
-    int n = 0;
-    for (; n < frames && ui && !Application::quitRequested(); ++n) {
-        if (progression && progression->isActive) {
-            if (!pressedUnlock && Press(progression->UnlockButton.Get())) {
-                pressedUnlock = true;
-            } else if (earlyUnlock && !pressedEarly && RewardedReady() && Press(progression->UnlockNowButton.Get())) {
-                pressedEarly = true;
-            } else if ((!earlyUnlock || (pressedEarly && ui->_buttonInteraction2)) &&
-                       OnScreen(progression->UnlockNowButton.Get())) {
-                // Not taking the early unlock (or its ad was refused): no thanks.
-                Press(progression->NoThanksButton.Get());
-            } else if (earlyUnlock && !pressedEarly && !RewardedReady()) {
-                Press(progression->NoThanksButton.Get());
-            } else {
-                Press(progression->OkButton.Get());
-            }
-        } else if (complete && complete->isActive && !out.claimed) {
-            GameObject* plain = complete->latePopObjRT ? complete->latePopObjRT->gameObject() : nullptr;
-            Transform* multipliedButton =
-                complete->mainPanelParent ? complete->mainPanelParent->Find("ClaimMultipliedButton") : nullptr;
-            if (OnScreen(plain)) {
-                if (multiply && !triedMultiplier && RewardedReady() && multipliedButton) {
-                    triedMultiplier = true;
-                    cashBefore = AddOns::Prefs::UserCash();
-                    offer = complete->adlevelCash;
-                    reward = ui->levelCompleteReward;
-                    Press(multipliedButton->gameObject());
-                } else if (triedMultiplier && !ui->_buttonInteraction && AddOns::Prefs::UserCash() != cashBefore) {
-                    claimed(multiplier());
-                } else if ((!triedMultiplier || ui->_buttonInteraction) && Press(plain)) {
-                    claimed(1);
-                }
-            }
-        }
-        Engine::StepFrame(dt);
+LevelEndPlayer::LevelEndPlayer(RaceScene::Scene& s, bool earlyUnlock, bool multiply)
+    : _ui(s.uiManager), _earlyUnlock(earlyUnlock), _multiply(multiply), _before(SavedLevels()) {
+    if (UIManager* ui = _ui.Get()) {
+        _progression = ui->vehicleProgression;
+        _complete = ui->levelCompletePanelManager;
     }
-    // A multiplied claim that sends the player to the park is paid in the frame the scene goes.
-    if (!out.claimed && triedMultiplier && AddOns::Prefs::UserCash() != cashBefore) claimed(multiplier());
-    // The race scene has gone: the next one, or the park first.
-    for (; n < frames && !Application::quitRequested(); ++n) {
-        const int scene = SceneManager::GetActiveScene().buildIndex;
-        if (scene == RaceScene::kSceneIndex && UIManager::Instance) break;
-        if (scene == ParkScene::kSceneIndex) {
+}
+
+void LevelEndPlayer::Claimed(int multiplier) {
+    _outcome.claimed = true;
+    _outcome.multiplier = multiplier;
+    _outcome.cashAfterClaim = AddOns::Prefs::UserCash();
+    const std::array<int, kVehicleTypeCount> after = SavedLevels();
+    for (int v = 0; v < kVehicleTypeCount; ++v)
+        if (_before[static_cast<size_t>(v)] <= 0 && after[static_cast<size_t>(v)] > 0)
+            _outcome.unlocked.push_back(static_cast<VehicleType>(v));
+    _outcome.earlyUnlock = _pressedEarly && !_outcome.unlocked.empty();
+}
+
+int LevelEndPlayer::Multiplier() const {
+    return _reward > 0 && _offer >= _reward ? _offer / _reward : 1;
+}
+
+bool LevelEndPlayer::Done() const {
+    return !_ui && SceneManager::GetActiveScene().buildIndex == RaceScene::kSceneIndex && UIManager::Instance;
+}
+
+void LevelEndPlayer::Act() {
+    UIManager* ui = _ui.Get();
+    if (!ui) {
+        // A multiplied claim that sends the player to the park is paid in the frame the scene goes.
+        if (!_outcome.claimed && _triedMultiplier && AddOns::Prefs::UserCash() != _cashBefore) Claimed(Multiplier());
+        if (SceneManager::GetActiveScene().buildIndex == ParkScene::kSceneIndex) {
             // The park's way back, as soon as it can be tapped.
-            out.park = true;
+            _outcome.park = true;
             Press(GameObject::Find("RaceButton"));
         }
+        return;
+    }
+    PanelManager* progression = _progression.Get();
+    PanelManager* complete = _complete.Get();
+    if (progression && progression->isActive) {
+        if (!_pressedUnlock && Press(progression->UnlockButton.Get())) {
+            _pressedUnlock = true;
+        } else if (_earlyUnlock && !_pressedEarly && RewardedReady() && Press(progression->UnlockNowButton.Get())) {
+            _pressedEarly = true;
+        } else if ((!_earlyUnlock || (_pressedEarly && ui->_buttonInteraction2)) &&
+                   OnScreen(progression->UnlockNowButton.Get())) {
+            // Not taking the early unlock (or its ad was refused): no thanks.
+            Press(progression->NoThanksButton.Get());
+        } else if (_earlyUnlock && !_pressedEarly && !RewardedReady()) {
+            Press(progression->NoThanksButton.Get());
+        } else {
+            Press(progression->OkButton.Get());
+        }
+        return;
+    }
+    if (!complete || !complete->isActive || _outcome.claimed) return;
+    GameObject* plain = complete->latePopObjRT ? complete->latePopObjRT->gameObject() : nullptr;
+    Transform* multiplied =
+        complete->mainPanelParent ? complete->mainPanelParent->Find("ClaimMultipliedButton") : nullptr;
+    if (!OnScreen(plain)) return;
+    if (_multiply && !_triedMultiplier && RewardedReady() && multiplied) {
+        _triedMultiplier = true;
+        _cashBefore = AddOns::Prefs::UserCash();
+        _offer = complete->adlevelCash;
+        _reward = ui->levelCompleteReward;
+        Press(multiplied->gameObject());
+    } else if (_triedMultiplier && !ui->_buttonInteraction && AddOns::Prefs::UserCash() != _cashBefore) {
+        Claimed(Multiplier());
+    } else if ((!_triedMultiplier || ui->_buttonInteraction) && Press(plain)) {
+        Claimed(1);
+    }
+}
+
+LevelEndOutcome LevelEndPlayer::Finish() {
+    if (_ui) _outcome.stuck = _complete && _complete->isActive ? "on the level-complete panel" : "on the level end";
+    return _outcome;
+}
+
+LevelEndOutcome PlayLevelEnd(RaceScene::Scene& s, float dt, bool earlyUnlock, bool multiply, float limitSeconds) {
+    LevelEndPlayer player(s, earlyUnlock, multiply);
+    const int frames = static_cast<int>(limitSeconds / dt);
+    for (int n = 0; n < frames && !player.Done() && !Application::quitRequested(); ++n) {
+        player.Act();
         Engine::StepFrame(dt);
     }
-    if (ui) out.stuck = complete && complete->isActive ? "on the level-complete panel" : "on the level end";
+    LevelEndOutcome out = player.Finish();
     // The new scene's first frames, as its menu before the play button.
     Engine::StepFrames(2, dt);
     return out;

@@ -5,14 +5,19 @@
 // the level's cash is claimed (now and then through the multiplier ad), and the coins are
 // followed until the game loads the next level, or the park, whose way back is taken at once.
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/RaceAutoplay.h"
 #include "content/race/RaceScene.h"
+#include "engine/core/Ref.h"
 #include "foundation/VehicleType.h"
 #include "race/Player/MaterialType.h"
+
+class PanelManager;
+class UIManager;
 
 struct MenuOutcome {
     std::vector<std::pair<VehicleType, int>> upgrades;  // each vehicle bought, with its new level
@@ -36,6 +41,37 @@ namespace LevelEndAutoplay {
 // Buys, while the cash covers one, the upgrade on show, and spins the wheel when asked to
 // and it is on show.
 MenuOutcome PlayMenu(RaceScene::Scene& scene, float dt, bool spin);
+
+// The player's answers to one level end, frame by frame: the window's autoplay asks it
+// after each frame; the headless one through PlayLevelEnd.
+class LevelEndPlayer {
+public:
+    LevelEndPlayer(RaceScene::Scene& scene, bool earlyUnlock, bool multiply);
+    // Presses what the player presses in this frame, if anything.
+    void Act();
+    // The level end's scene has gone and the race scene stands anew.
+    bool Done() const;
+    // What happened; "stuck" names where, when the scene never went.
+    LevelEndOutcome Finish();
+
+private:
+    void Claimed(int multiplier);
+    int Multiplier() const;
+
+    Ref<UIManager> _ui;
+    Ref<PanelManager> _progression;
+    Ref<PanelManager> _complete;
+    bool _earlyUnlock = false;
+    bool _multiply = false;
+    std::array<int, kVehicleTypeCount> _before{};
+    bool _pressedEarly = false;
+    bool _pressedUnlock = false;
+    bool _triedMultiplier = false;
+    int _cashBefore = 0;
+    int _offer = 0;
+    int _reward = 0;
+    LevelEndOutcome _outcome;
+};
 
 // From the finish until the race scene has been loaded anew (through the park when the
 // game goes there).
