@@ -61,8 +61,11 @@ void PanelManager::OnEnable() {
 }
 
 void PanelManager::UpdateAdCashValue(int value) {
-    if (adCashValue) adCashValue->SetText(text::Format("{0}", value));
     adlevelCash = value;
+    // The needle writes every frame; the text changes only when the zone does.
+    if (value == _shownAdCash) return;
+    _shownAdCash = value;
+    if (adCashValue) adCashValue->SetText(text::Format("{0}", value));
 }
 
 void PanelManager::PauseGame() {
@@ -88,6 +91,7 @@ PanelAnimation PanelManager::Animation() const {
 void PanelManager::OpenPanel() {
     if (isActive) return;
     if (panelType == PanelType::LevelComplete) {
+        _shownAdCash = adlevelCash;
         if (adCashValue) adCashValue->SetText(text::Format("{0}", adlevelCash));
         TutorialStep(TutorialStepType::levelCompletePanelShown);
     }
@@ -127,6 +131,7 @@ void PanelManager::OpenProgression() {
         UnlockedVehicle1->SetFillAmount(Fill(stat.vehicleProgression.x));
     }
     timer = 0.0f;
+    _percentageFinal = false;
     Ref<PanelManager> self = this;
     const float y = stat.vehicleProgression.y;
     Extensions::PopUp(vehicleProgression.Get(), popScaleFact, sequentialPopupTime,
@@ -172,8 +177,11 @@ void PanelManager::Update() {
     if (timer < 1.0f) {
         timer = sequentialPopupTime > 0.0f ? timer + Time::deltaTime() / sequentialPopupTime : 1.0f;
         VehiclePercentage->SetText(text::Format("{0:F2}%", p.x + (p.y - p.x) * std::clamp(timer, 0.0f, 1.0f)));
-    } else {
+        _percentageFinal = false;
+    } else if (!_percentageFinal) {
+        // Written once: the panel stays open for seconds.
         VehiclePercentage->SetText(text::Format("{0}%", p.y));
+        _percentageFinal = true;
     }
 }
 

@@ -88,6 +88,8 @@ private:
     void ShowProgressionButtons(float y);
     void AfterClose();
     bool _firstRun = true;
+    bool _percentageFinal = false;
+    int _shownAdCash = -1;
     float _closeButtonDelay = 0.0f;
     std::optional<VehicleProgressionStat> _vehicleProgressionStat;
 };
