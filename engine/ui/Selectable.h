@@ -12,7 +12,11 @@ struct ColorBlock {
     Color normalColor = Color::white();
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color selectedColor{0.96f, 0.96f, 0.96f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // Scales the tint colours; seconds a tint takes to change.
+    float colorMultiplier = 1.0f;
+    float fadeDuration = 0.1f;
 };
 
 class Selectable : public Behaviour {

@@ -11,7 +11,9 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "foundation/ModeState.h"
+#include "race/UI/LevelupCashCollectionAction.h"
 
+class CurrencyCollector;
 class GameplayPanelHandler;
 
 class UIManager : public Behaviour {
@@ -68,6 +70,16 @@ public:
     void EquipSleighAfterWatchingAd();
     // True once OpenVehicleProgression has run in this scene.
     bool levelEndOpened() const { return _levelEndOpened; }
+
+    // [panels and coin flights] UIManager.Panels.cpp
+    // The level-end coin flight.
+    Ref<CurrencyCollector> CashCollector;
+    // The level's cash: what the level end pays and the coin effects count down from.
+    int levelCompleteReward = 500;
+    // Start: the coins take off. Collected: they have arrived, and the level ends.
+    void CashCollection(LevelupCashCollectionAction action);
+    // The settings panel's close: saves the entered name.
+    void UpdatePlayerName();
 
 protected:
     void Awake() override;
