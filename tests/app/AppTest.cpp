@@ -105,11 +105,11 @@ struct GameRun {
     int exitCode = -1;
     std::string output;  // stdout and stderr
 };
-// Runs the game itself with these arguments (no display: the headless session). Its leak
-// check is off: a run that ends with routines still waiting leaves their frames behind.
+// Runs the game itself with these arguments (no display: the headless session), with the
+// leak check on: a run of any length ends with nothing left allocated.
 GameRun RunGame(const std::string& args, const TempDir& dir) {
     const std::string outputFile = dir.path() + "/output.txt";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 '" +
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=1 '" +
                                 std::string(VELKARO_APP_BINARY) + "' " + args + " >'" + outputFile + "' 2>&1";
     int status = std::system(command.c_str());
     std::ifstream in(outputFile);

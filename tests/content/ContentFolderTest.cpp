@@ -13,6 +13,7 @@
 #include "content/race/RequiredAssets.h"
 #include "foundation/GameManager.h"
 #include "race/Level/LevelGeneratorManager.h"
+#include "race/SO/VehicleData.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(ContentFolder, TheRaceSceneReadsItsVehiclesFromIt) {
     });
     Change("levels.json", [](json& doc) { doc["levels"].erase(doc["levels"].begin() + 3, doc["levels"].end()); });
     RaceScene::Scene race = RaceScene::Build({content.path(), false});
-    const VehicleData& vehicles = *race.gameManager->vehicleData;
+    const VehicleData& vehicles = VehicleData::Live();
     EXPECT_TRUE(vehicles.unlockAllVehicles);
     ASSERT_NE(vehicles.Find(VehicleType::Human), nullptr);
     EXPECT_FLOAT_EQ(vehicles.Find(VehicleType::Human)->vehicleStats[0].SpeedOn(ObstacleType::Road), 23.0f);

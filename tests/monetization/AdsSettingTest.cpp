@@ -152,7 +152,9 @@ TEST_F(Settings, RunningTheAdsLogsNoUnitIdsKeysOrDeviceIds) {
         EXPECT_EQ(e.message.find("velkaro-test-"), std::string::npos) << e.message;
         EXPECT_EQ(e.message.find(s.maxSDKKey), std::string::npos) << e.message;
         for (const std::string& unit : units)
-            if (!unit.empty()) EXPECT_EQ(e.message.find(unit), std::string::npos) << e.message;
+            if (!unit.empty()) {
+                EXPECT_EQ(e.message.find(unit), std::string::npos) << e.message;
+            }
     }
 }
 

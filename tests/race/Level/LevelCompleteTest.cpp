@@ -190,7 +190,9 @@ TEST_F(LevelFinish, MilestoneLevelsSendTheirAttributionToken) {
         if (c.token) expected.push_back(c.token);
         EXPECT_EQ(AttributionTokens(), expected);
         EXPECT_EQ(LevelManager::MilestoneToken(c.level), c.token ? c.token : "");
-        if (c.token) EXPECT_TRUE(std::regex_match(std::string(c.token), shape));
+        if (c.token) {
+            EXPECT_TRUE(std::regex_match(std::string(c.token), shape));
+        }
     }
 }
 

@@ -40,8 +40,9 @@ TEST_F(LevelSetValidation, ShippedSetsAreWellFormedAndEverySectionPassable) {
     EXPECT_GE(LevelSets::LoadFile(Path(LevelSets::kDefaultSet)).size(), 31u);
     // Together the levels use every section kind (None is no section) and every vehicle.
     for (int k = 0; k < kObstacleTypeCount; ++k)
-        if (static_cast<ObstacleType>(k) != ObstacleType::None)
+        if (static_cast<ObstacleType>(k) != ObstacleType::None) {
             EXPECT_TRUE(kinds.count(static_cast<ObstacleType>(k))) << ToString(static_cast<ObstacleType>(k));
+        }
     for (int v = 0; v < kVehicleTypeCount; ++v)
         EXPECT_TRUE(offered.count(static_cast<VehicleType>(v))) << ToString(static_cast<VehicleType>(v));
 }

@@ -105,8 +105,9 @@ TEST_F(CoinsEffect, CoinsBurstIntoARingThenDipAndFlyHome) {
     frames = 0;
     while (c->gameObject()->activeSelf() && frames < 200) {
         for (const auto& coin : c->SpawnedCoinsRects)
-            if (!coin->gameObject()->activeSelf())
+            if (!coin->gameObject()->activeSelf()) {
                 EXPECT_LT(Vector3::Distance(coin->position(), target), 0.02f) << "out only at the target";
+            }
         StepFrames(1);
         ++frames;
     }

@@ -71,9 +71,10 @@ TEST_F(CoinFlight, ThePoolIsFilledOrTrimmedToTheCountOnTheFirstFrame) {
         ASSERT_EQ(pool->childCount(), c.spawnCount);
         ASSERT_EQ(collector->currencyUnits().size(), static_cast<size_t>(c.spawnCount));
         EXPECT_EQ(log.ContainsExactly(LogType::Log, "Deleting 5 extra pre spawned prefabs"), c.destroyed == 5);
-        if (c.destroyed > 0)
+        if (c.destroyed > 0) {
             EXPECT_EQ(pool->GetChild(0)->gameObject()->name, "Coin" + std::to_string(c.destroyed))
                 << "the first children are the ones that go";
+        }
         for (const CurrencyUnit& u : collector->currencyUnits()) {
             ASSERT_TRUE(u.rt);
             EXPECT_EQ(u.rt->parent(), pool);
