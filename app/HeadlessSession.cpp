@@ -9,8 +9,8 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 // Simulated seconds a level may last before autoplay gives up on it.
 constexpr float kLevelLimitSeconds = 120.0f;
 
-// Builds the race scene anew and lets its objects take their first frames, as the level's
-// menu does before the play button.
+// Builds the race scene anew and lets its objects take their first frames; the level then
+// waits on its menu for the play button.
 void LoadRace() {
     SceneManager::LoadSceneImmediately(RaceScene::kSceneIndex);
     Engine::StepFrames(2, kFrameTime);
@@ -43,8 +43,8 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
         for (int level = 0; level < options.levels && !Application::quitRequested(); ++level) {
             const int framesLeft = options.frames > 0 ? options.frames - Time::frameCount() : 0;
             if (options.frames > 0 && framesLeft <= 0) break;
-            LevelOutcome outcome =
-                RaceAutoplay::PlayLevel(RaceScene::Current(), kFrameTime, kLevelLimitSeconds, framesLeft);
+            RaceScene::Scene scene = RaceScene::Current();
+            LevelOutcome outcome = RaceAutoplay::PlayLevel(scene, kFrameTime, kLevelLimitSeconds, framesLeft);
             r.summary += outcome.Describe() + "\n";
             r.levels.push_back(outcome);
             // The next level is built as the game builds it after a level: the race scene anew.

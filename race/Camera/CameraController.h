@@ -16,6 +16,8 @@ public:
     Ref<Transform> target;
     // Shown at the finish while particle effects are allowed.
     Ref<GameObject> victoryParticle;
+    // The race has started (the play button); the camera holds its start view before.
+    bool firstTouch = false;
 
 protected:
     void Awake() override;
