@@ -118,7 +118,9 @@ Coroutine UIManager::DelayEquipPowerUp(bool hoverBoard) {
     GameplayPanelHandler* hud = gameObject()->GetComponentInChildren<GameplayPanelHandler>(true);
     if (!hud) co_return;
     hud->UpdateVehicle(hoverBoard ? 3 : 4);
-    if (GameObject* button = (hoverBoard ? hoverBoardButton : sleighButton).Get()) button->SetActive(false);
+    // Neither power-up is offered again in the level.
+    for (const Ref<GameObject>& button : {hoverBoardButton, sleighButton})
+        if (button) button->SetActive(false);
     hud->StopSpecialCharacterCoroutine();
     itemUsed = hoverBoard ? "Hoverboard" : "Sleigh";
     if (LevelManager* lm = LevelManager::instance.Get()) lm->lastItemUsedInLev = itemUsed;

@@ -192,6 +192,8 @@ public:
     // [debug texts] UIManager.ABTests.cpp
     // Writes the A/B values into the first ten debug texts.
     void UpdateABTestTexts();
+    // Logs once per scene that the scene has fewer debug texts than a writer needs.
+    void WarnMissingDebugTexts(size_t needed);
 
 #ifndef VELKARO_RELEASE_BUILD
     // [debug operations] UIManager.Debug.cpp; development builds only, never bound in a
@@ -225,4 +227,5 @@ private:
     Coroutine DelayEquipPowerUp(bool hoverBoard);
     bool PowerUpCanBeGiven() const;
     bool _levelEndOpened = false;
+    bool _missingDebugTextsLogged = false;
 };
