@@ -3,6 +3,7 @@
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
 #include "foundation/AddOns/Prefs.h"
+#include "race/Level/LevelGeneratorManager.h"
 
 namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
@@ -12,8 +13,20 @@ constexpr float kLevelLimitSeconds = 120.0f;
 // Builds the race scene anew and lets its objects take their first frames; the level then
 // waits on its menu for the play button.
 void LoadRace() {
+    // A scene that fails to build leaves nothing standing in for it: the last one's
+    // objects are gone, and RaceScene::Current() reads them as null.
     SceneManager::LoadSceneImmediately(RaceScene::kSceneIndex);
     Engine::StepFrames(2, kFrameTime);
+}
+
+// Why the race scene just built offers nothing to play, or empty when it has a track.
+std::string WhyUnplayable() {
+    LevelGeneratorManager* generator = RaceScene::Current().generator;
+    if (!generator) return "the race scene failed to build";
+    if (generator->levelsData.empty()) return "the level set holds no levels";
+    if (!generator->currentLevel()) return "no level of the level set can be played";
+    if (generator->builtSections() == 0) return "the level's track could not be built";
+    return {};
 }
 
 int CountObjects() {
@@ -40,7 +53,8 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
     SessionReport r;
     if (options.autoplay) {
         LoadRace();
-        for (int level = 0; level < options.levels && !Application::quitRequested(); ++level) {
+        r.unplayable = WhyUnplayable();
+        for (int level = 0; level < options.levels && r.unplayable.empty() && !Application::quitRequested(); ++level) {
             const int framesLeft = options.frames > 0 ? options.frames - Time::frameCount() : 0;
             if (options.frames > 0 && framesLeft <= 0) break;
             RaceScene::Scene scene = RaceScene::Current();
@@ -48,11 +62,15 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
             r.summary += outcome.Describe() + "\n";
             r.levels.push_back(outcome);
             // The next level is built as the game builds it after a level: the race scene anew.
-            if (outcome.racers[0].finished && level + 1 < options.levels) LoadRace();
+            if (outcome.racers[0].finished && level + 1 < options.levels) {
+                LoadRace();
+                r.unplayable = WhyUnplayable();
+            }
             if (!outcome.racers[0].finished) break;
         }
     } else {
         SceneManager::LoadSceneImmediately(RaceScene::kSceneIndex);
+        r.unplayable = WhyUnplayable();
         int frames = options.frames > 0 ? options.frames : 120;
         for (int i = 0; i < frames && !Application::quitRequested(); ++i)
             Engine::StepFrame(kFrameTime);
@@ -68,5 +86,6 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
     if (options.autoplay)
         r.summary +=
             text::Format(", {0} levels played, saved level {1}", static_cast<int>(r.levels.size()), r.savedLevel);
+    if (!r.unplayable.empty()) r.summary += "\nnothing could be played: " + r.unplayable;
     return r;
 }

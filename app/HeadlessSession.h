@@ -16,6 +16,9 @@ struct SessionReport {
     std::vector<LevelOutcome> levels;  // autoplay only
     int savedLevel = 0;                // the saved level count when the session ended
     std::string summary;               // one line per level played, then the session line
+    // Why nothing could be played (no level in the set, no track built); empty when a
+    // track was there to play.
+    std::string unplayable;
 };
 
 SessionReport RunHeadlessSession(const AppOptions& options);

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/AddOns/Prefs.h"
+#include "foundation/PrivacyPolicyManager.h"
 #include "race/Level/LevelGeneratorManager.h"
 #include "race/Level/LevelManager.h"
 #include "race/Player/VehicleController.h"
@@ -39,6 +40,14 @@ namespace {
 // A power-up button is pressed once it has popped in to its full size.
 constexpr float kPoppedIn = 0.99f;
 }  // namespace
+
+bool AcceptPrivacyPolicy() {
+    auto* popup = FindObjectOfType<PrivacyPolicyManager>();
+    if (!popup) return false;
+    for (Button* button : popup->gameObject()->GetComponentsInChildren<Button>())
+        if (button->gameObject()->name == "Continue") return button->Click();
+    return false;
+}
 
 bool PressRecommended(RaceScene::Scene& s) {
     VehicleController* player = s.racers.player;

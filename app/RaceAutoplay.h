@@ -31,6 +31,10 @@ struct LevelOutcome {
 
 namespace RaceAutoplay {
 
+// Presses "Continue" on the privacy popup when it is up, as a player would before anything
+// else; false when there is no popup.
+bool AcceptPrivacyPolicy();
+
 // Presses the button of the recommended vehicle when the player's shape differs from it
 // (a locked or hidden button does nothing, as for a player); once a power-up has been
 // taken the game recommends nothing more, and the fastest offered shape for the section

@@ -1,10 +1,10 @@
 #include "app/RaceInWindow.h"
 
-#include "app/CameraFollow.h"
 #include "app/RaceAutoplay.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
 #include "foundation/AddOns/Prefs.h"
+#include "foundation/PrivacyPolicyManager.h"
 #include "monetization/AdsManagement/MrecLoadingScreen.h"
 #include "race/Camera/CameraController.h"
 #include "race/Level/LevelManager.h"
@@ -31,8 +31,6 @@ void PressVehicleButton(RaceScene::Scene& scene, size_t index) {
 
 void RaceInWindow::Load() {
     SceneManager::LoadSceneImmediately(RaceScene::kSceneIndex);
-    RaceScene::Scene scene = RaceScene::Current();
-    if (scene.camera) scene.camera->gameObject()->AddComponent<CameraFollow>();
 
     // The level-end overlay: a dimmed screen that is one big button, on top of the race.
     {
@@ -75,6 +73,11 @@ void RaceInWindow::AfterFrame() {
     const LevelState state = scene.levelManager ? scene.levelManager->currentLevelState : LevelState::ToBeStart;
     switch (_phase) {
         case Phase::Menu:
+            // The privacy popup comes first; autoplay answers it as a player would.
+            if (FindObjectOfType<PrivacyPolicyManager>()) {
+                if (_autoplay) RaceAutoplay::AcceptPrivacyPolicy();
+                break;
+            }
             if ((Input::GetKeyDown(' ') || _autoplay) && state == LevelState::ToBeStart && PressPlay()) {
                 _phase = Phase::Playing;
                 break;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/RaceAutoplay.h"
 #include "app/RaceInWindow.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
@@ -39,6 +40,9 @@ int TakeScreenshots(RaceInWindow& race, const std::string& path) {
         return scene.uiManager && scene.uiManager->mainPanel && scene.uiManager->mainPanel->activeInHierarchy() &&
                !UIManager::DisplayingSplashScreen;
     };
+    // The pictures are of the race, as a player sees it once past the privacy popup.
+    Engine::StepFrames(2, kScreenshotFrameTime);
+    if (RaceAutoplay::AcceptPrivacyPolicy()) Engine::StepFrame(kScreenshotFrameTime);
     for (int i = 0; i < kScreenshotPatience && !menuShown(); ++i)
         Engine::StepFrame(kScreenshotFrameTime);
     if (!menuShown() || !SaveFrame(MenuScreenshotPath(path))) return 1;
@@ -87,6 +91,7 @@ bool RunWindowSession(const AppOptions& options, int& exitCode, std::string& sum
 
     RaceScene::Options sceneOptions;
     if (!options.contentDir.empty()) sceneOptions.contentDir = options.contentDir;
+    sceneOptions.privacyPopup = true;
     RaceScene::Register(sceneOptions);
 
     RaceInWindow race(options);

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/GameManager.h"
+#include "foundation/MemoryAlert.h"
 #include "monetization/AdsManagement/MrecLoadingScreen.h"
 #include "race/Camera/CameraController.h"
 #include "race/Level/Decor.h"
@@ -151,14 +152,6 @@ Scene Resolve(const Handles& h) {
     return s;
 }
 
-// The camera frames the middle of the grid until the play button moves this point onto
-// the player's racer; it rides on the racer from then on.
-Transform* BuildCameraTarget(VehicleController& player) {
-    Transform* target = GameObject::Create("CameraTarget", player.transform())->transform();
-    target->SetLocalPosition({(kLanes[1] + kLanes[3]) * 0.5f - kLanes[0], 0.0f, 0.0f});
-    return target;
-}
-
 // The finish line's trigger completes the level: the template's "FinishLine" when it has
 // one, else a trigger made at Final_Point.
 void AddFinishLine(GameObject* section) {
@@ -204,16 +197,14 @@ Scene Build(const Options& options) {
     Scene s;
     {
         BuildScope scope;
-        s.camera = RaceParts::BuildMainCamera();
+        s.camera = CameraRig::Build(options.camera);
         GameObject* cam = s.camera->gameObject();
-        GameObject* victory = GameObject::Create("VictoryParticle", cam->transform());
-        victory->SetActive(false);
-        s.camera->victoryParticle = victory;
 
         RaceParts::BuildKeptServices();
 
         s.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
         s.gameManager->vehicleData = VehicleAssets::Load(options.contentDir);
+        GameObject::Create("MemoryAlert")->AddComponent<MemoryAlert>();
 
         GameObject* level = GameObject::Create("LevelManager");
         s.levelManager = level->AddComponent<LevelManager>();
@@ -250,7 +241,7 @@ Scene Build(const Options& options) {
 #endif
 
         s.racers = RaceParts::BuildRacersInLanes(TrackSections::kPlayerStartZ);
-        s.camera->target = BuildCameraTarget(*s.racers.player);
+        s.camera->target = s.racers.player->transform();
 
         GameObject* generatorObject = GameObject::Create("LevelGenerator");
         s.generator = generatorObject->AddComponent<LevelGeneratorManager>();
@@ -273,6 +264,8 @@ Scene Build(const Options& options) {
         follow->yOffset = -75.0f;  // its top edge a little above the camera: a haze on the horizon
 
         if (options.monetization) s.monetization = BuildMonetizationObjects(options.contentDir);
+        if (options.diagnostics) DiagnosticsDisplays::Build();
+        if (options.privacyPopup) PrivacyPopup::Build(options.privacy);
     }
     g_current = Keep(s);
     return s;

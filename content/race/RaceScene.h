@@ -2,10 +2,10 @@
 // The race scene (scene 0). Its objects are created in the order the level build relies
 // on: the camera and the services kept across scenes, the game manager (vehicle levels
 // read), the level manager with the racers' start points, the race controller with its
-// screens (the splash, the menu with its panels, the HUD, the coin pool, the loading
-// screen), the AI manager with the racers, then the level generator (which builds the
-// track from the shipped level sets and the section templates), and last the monetization
-// objects.
+// screens (the HUD, the menu with its panels, the coin pool, the loading screen, the
+// splash), the AI manager with the racers, then the level generator (which builds the
+// track from the shipped level sets and the section templates), the monetization objects,
+// and last the overlays (the diagnostics texts and the privacy popup).
 //
 // The scene opens on the menu (after the splash on the first load after launch); the play
 // button starts the level.
@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "content/monetization/MonetizationObjects.h"
+#include "content/race/CameraRig.h"
+#include "content/race/DiagnosticsDisplays.h"
+#include "content/race/PrivacyPopup.h"
 #include "content/race/RaceParts.h"
 #include "content/race/RacerTemplate.h"
 
@@ -37,6 +40,13 @@ inline constexpr bool kDevelopmentBuild = true;
 struct Options {
     std::string contentDir = VELKARO_CONTENT_DIR;
     bool monetization = true;
+    // The first-run privacy popup pauses the game until "Continue": the game's own scene
+    // shows it; a scene built for a test leaves it out unless the test asks.
+    bool privacyPopup = false;
+    PrivacyPopup::Settings privacy = {};
+    // The frame-rate, play-time and memory texts; never in a shipped build.
+    bool diagnostics = DiagnosticsDisplays::kInThisBuild;
+    CameraRig::Settings camera = {};
     // The developer's tools: the debug panel with its operations, the editor's test keys.
     // A shipped scene has none of them, and its diagnostics displays stay off.
     bool debugTools = kDevelopmentBuild;

@@ -9,6 +9,7 @@
 #include <backends/imgui_impl_opengl2.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
@@ -71,6 +72,41 @@ void DrawLabel(ImDrawList* dl, const std::string& label, ImVec2 min, ImVec2 max,
                                                     : (min.x + max.x - extent.x) * 0.5f;
     float y = (min.y + max.y - extent.y) * 0.5f;
     dl->AddText(font, size, {x, y}, color, label.c_str());
+}
+
+// Line by line where the text's own layout puts them, so that what a tap finds under a
+// point (a link) is what is drawn there.
+void DrawText(ImDrawList* dl, const Text& text, ImVec2 min, ImVec2 max, float size, ImU32 color) {
+    if (size <= 0.5f) return;
+    const Rect r = text.rectTransform()->rect();
+    if (r.width <= 0.0f || r.height <= 0.0f) return;
+    const std::string& visible = text.visibleText();
+    for (const Text::Line& line : text.Layout()) {
+        if (line.count == 0) continue;
+        const float x = min.x + (line.topLeft.x - r.xMin()) / r.width * (max.x - min.x);
+        const float y = min.y + (r.yMax() - line.topLeft.y) / r.height * (max.y - min.y);
+        const char* begin = visible.data() + line.first;
+        dl->AddText(ImGui::GetFont(), size, {x, y}, color, begin, begin + line.count);
+        // Links are underlined, so a player sees what a tap opens.
+        const float pixels = (max.x - min.x) / r.width;
+        for (const Text::Link& link : text.links()) {
+            const int from = std::max(link.firstCharacter, line.first);
+            const int to = std::min(link.firstCharacter + link.characterCount, line.first + line.count);
+            if (from >= to) continue;
+            const std::string_view row(begin, static_cast<size_t>(line.count));
+            const float x0 =
+                x + Text::Measure(row.substr(0, static_cast<size_t>(from - line.first)), text.fontSize) * pixels;
+            const float x1 =
+                x + Text::Measure(row.substr(0, static_cast<size_t>(to - line.first)), text.fontSize) * pixels;
+            dl->AddLine({x0, y + size * 0.95f}, {x1, y + size * 0.95f}, color, std::fmax(1.0f, size * 0.06f));
+        }
+    }
+}
+
+float MeasureWithFont(std::string_view text, float fontSize) {
+    ImGuiIO& io = ImGui::GetIO();
+    if (io.Fonts->Fonts.empty()) return 0.0f;
+    return io.Fonts->Fonts[0]->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
 }
 
 void DrawFilled(ImDrawList* dl, const Image& image, const ImVec2 c[4], ImU32 color) {
@@ -142,36 +178,30 @@ bool DrawsAsPicture(const Image& image, ImDrawList* dl, ImVec2 min, ImVec2 max, 
     return false;
 }
 
-// The text a field shows without the zero-width space an empty field holds.
-std::string WithoutEmptyMark(const std::string& s) {
-    std::string out;
-    const std::string_view mark = InputField::kEmptyText;
-    for (size_t i = 0; i < s.size();) {
-        if (s.compare(i, mark.size(), mark) == 0) {
-            i += mark.size();
-            continue;
-        }
-        out += s[i++];
-    }
-    return out;
-}
-
 // The focused field's text component, or none.
 const InputField* FocusedFieldShowing(const Text& text) {
     const InputField* field = InputField::Focused();
     return field && field->textComponent.Get() == &text ? field : nullptr;
 }
 
-// A caret after the typed text of the focused field.
-void DrawCaret(ImDrawList* dl, const std::string& shown, ImVec2 min, ImVec2 max, float size, ImU32 color,
-               Text::Alignment alignment) {
-    ImFont* font = ImGui::GetFont();
-    const float width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, shown.c_str()).x;
-    const float x = alignment == Text::Alignment::Left    ? min.x + width
-                    : alignment == Text::Alignment::Right ? max.x
-                                                          : (min.x + max.x + width) * 0.5f;
-    const float mid = (min.y + max.y) * 0.5f;
-    dl->AddLine({x + 2.0f, mid - size * 0.5f}, {x + 2.0f, mid + size * 0.5f}, color, 2.0f);
+// A caret after the typed text of the focused field, where the text's layout ends.
+void DrawCaret(ImDrawList* dl, const Text& text, ImVec2 min, ImVec2 max, float size, ImU32 color) {
+    const Rect r = text.rectTransform()->rect();
+    if (r.width <= 0.0f || r.height <= 0.0f) return;
+    const bool empty = text.visibleText() == InputField::kEmptyText || text.Layout().empty();
+    float x = text.alignment == Text::Alignment::Left    ? min.x
+              : text.alignment == Text::Alignment::Right ? max.x
+                                                         : (min.x + max.x) * 0.5f;
+    float y = (min.y + max.y - size) * 0.5f;
+    if (!empty) {
+        const Text::Line& line = text.Layout().back();
+        const std::string_view row = std::string_view(text.visibleText())
+                                         .substr(static_cast<size_t>(line.first), static_cast<size_t>(line.count));
+        x = min.x + (line.topLeft.x - r.xMin()) / r.width * (max.x - min.x) +
+            Text::Measure(row, text.fontSize) * (max.x - min.x) / r.width;
+        y = min.y + (r.yMax() - line.topLeft.y) / r.height * (max.y - min.y);
+    }
+    dl->AddLine({x + 2.0f, y}, {x + 2.0f, y + size}, color, 2.0f);
 }
 
 // The screen rectangle the rect masks above a graphic leave it; false when none clips it.
@@ -221,10 +251,10 @@ void DrawGraphic(ImDrawList* dl, Graphic& g) {
     ImVec2 max{std::fmax(c[0].x, c[2].x), std::fmax(c[0].y, c[2].y)};
 
     if (auto* text = dynamic_cast<Text*>(&g)) {
-        const std::string shown = WithoutEmptyMark(text->visibleText());
         const ImU32 color = ToImColor(text->color, alpha);
-        DrawLabel(dl, shown, min, max, text->fontSize * scale, color, text->alignment);
-        if (FocusedFieldShowing(*text)) DrawCaret(dl, shown, min, max, text->fontSize * scale, color, text->alignment);
+        // An empty field's zero-width space is not drawn (the font may show it as a box).
+        if (text->visibleText() != InputField::kEmptyText) DrawText(dl, *text, min, max, text->fontSize * scale, color);
+        if (FocusedFieldShowing(*text)) DrawCaret(dl, *text, min, max, text->fontSize * scale, color);
         return;
     }
     auto* image = dynamic_cast<Image*>(&g);
@@ -263,6 +293,9 @@ bool InitUiDrawing() {
         merge.MergeMode = true;
         io.Fonts->AddFontFromFileTTF(kCjkFontFile, kFontPixels, &merge, ranges.Data);
     }
+    // Built now, so that texts measure with the font before the first frame draws.
+    io.Fonts->Build();
+    Text::SetGlyphMeasure(MeasureWithFont);
     return ImGui_ImplOpenGL2_Init();
 }
 
@@ -286,6 +319,7 @@ void DrawUi(int width, int height, float deltaTime) {
 }
 
 void ShutdownUiDrawing() {
+    Text::SetGlyphMeasure(nullptr);
     if (!ImGui::GetCurrentContext()) return;
     // The renderer backend is there only when its set-up went through.
     if (ImGui::GetIO().BackendRendererUserData) ImGui_ImplOpenGL2_Shutdown();

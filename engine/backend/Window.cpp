@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DesktopOpener.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -201,10 +202,13 @@ bool Window::Open(const WindowOptions& options) {
     g.lastPresent = g.pacing.Now();
     g.inputHook = Engine::AddPhaseHook(EnginePhase::Input, PumpEvents);
     g.renderHook = Engine::AddPhaseHook(EnginePhase::Render, Render);
+    Application::SetURLOpener([](const std::string& url) { DesktopOpener::Open(url); });
     return true;
 }
 
 void Window::Close() {
+    Application::SetURLOpener(nullptr);
+    DesktopOpener::ReapFinished();
     engine::detail::CloseAudioOutput();
     if (g.inputHook) Engine::RemovePhaseHook(g.inputHook);
     if (g.renderHook) Engine::RemovePhaseHook(g.renderHook);

@@ -2,9 +2,9 @@
 // Where the screen-space UI sits on the screen and what a tap on it presses. The reference
 // area (1080 x 1920) is centred on the screen and scaled by Canvas::scaleFactor. A tap goes
 // to the topmost raycast-target graphic under it (in drawing order) and presses the button
-// or toggle on that object or its nearest ancestor; a graphic on top blocks those below.
-// A tap on an input field focuses it; any other tap ends the edit of the focused one first.
-// Typing goes to the focused field.
+// or toggle (or clicks the click handler) on that object or its nearest ancestor; a graphic
+// on top blocks those below. A tap on an input field focuses it; any other tap ends the
+// edit of the focused one first. Typing goes to the focused field.
 
 #include <string_view>
 #include <vector>
@@ -13,13 +13,26 @@
 
 class Graphic;
 
+// A pointer event, in screen pixels from the bottom-left corner.
+struct PointerEventData {
+    Vector2 position;
+};
+
+// A behaviour that takes taps itself (a text with links, say). A tap on its object, or on a
+// child without a button of its own, reaches it as a click.
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(const PointerEventData& eventData) = 0;
+};
+
 class EventSystem {
 public:
     // Screen pixels (from the bottom-left corner) to canvas units and back.
     static Vector2 ScreenToCanvas(Vector2 screen);
     static Vector2 CanvasToScreen(Vector2 canvas);
 
-    // Presses what lies under a screen point; false when nothing was pressed.
+    // Presses what lies under a screen point; false when nothing was pressed or clicked.
     static bool Tap(Vector2 screenPoint);
 
     // The window's typing: characters (UTF-8) go to the focused input field; backspace

@@ -65,6 +65,9 @@ LevelSet LoadFile(const std::string& path) {
     } catch (const AssetError& e) {
         Debug::LogError(e.what());
         return {};
+    } catch (const std::exception& e) {
+        Debug::LogError(path + ": cannot be loaded (" + e.what() + ")");
+        return {};
     }
 }
 
@@ -81,6 +84,9 @@ ProgressionTables LoadProgressionFile(const std::string& path) {
         return ProgressionFromAsset(AssetNode::LoadFile(path));
     } catch (const AssetError& e) {
         Debug::LogError(e.what());
+        return {};
+    } catch (const std::exception& e) {
+        Debug::LogError(path + ": cannot be loaded (" + e.what() + ")");
         return {};
     }
 }

@@ -55,3 +55,17 @@ void RaceSceneView::WriteDebugText(RaceDebugText which, std::string_view message
 void RaceSceneView::UpdateABTestTexts() const {
     if (UIManager* ui = UIManager::Instance.Get()) ui->UpdateABTestTexts();
 }
+
+bool RaceSceneView::TurnOffParticles() const {
+    UIManager* ui = UIManager::Instance.Get();
+    if (!ui) return false;
+    ui->canPlayParticles = false;
+    return true;
+}
+
+bool RaceSceneView::TurnOffBackgrounds() const {
+    UIManager* ui = UIManager::Instance.Get();
+    if (!ui) return false;
+    ui->canShowBg = false;
+    return true;
+}

@@ -92,6 +92,58 @@ TEST_F(HeadlessApp, AutoplayPlaysRaceLevelsAndAdvancesTheSavedLevel) {
     EXPECT_EQ(AddOns::Prefs::PreviousLevelIndexCompleted(), 3);
 }
 
+TEST_F(HeadlessApp, ExitsNonZeroWithTheReasonWhenNothingCanBePlayed) {
+    struct Case {
+        const char* name;
+        std::string levels;  // levels.json of the content folder, the rest as shipped
+        std::string reason;  // empty: playable
+    };
+    const Case cases[] = {
+        {"shipped levels", "", ""},
+        {"empty level set", R"({"levels": []})", "the level set holds no levels"},
+        {"no level has a finish",
+         R"({"levels": [{"vehicles": ["Human", "Car"], "platforms": ["Road", "Road2"]},
+                        {"vehicles": ["Human", "Car"], "platforms": ["Road", "Stairs"]}]})",
+         "no level of the level set can be played"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir content, data;
+        for (const auto& f : std::filesystem::directory_iterator(VELKARO_CONTENT_DIR))
+            std::filesystem::copy(f.path(), content.path() + "/" + f.path().filename().string(),
+                                  std::filesystem::copy_options::recursive);
+        if (!c.levels.empty()) std::ofstream(content.path() + "/levels.json", std::ios::trunc) << c.levels;
+
+        for (bool autoplay : {false, true}) {
+            AppOptions o;
+            o.headless = true;
+            o.autoplay = autoplay;
+            o.levels = 1;
+            o.frames = 30;
+            o.dataDir = data.path();
+            o.contentDir = content.path();
+            SessionReport r = RunHeadlessSession(o);
+            EXPECT_EQ(r.unplayable, c.reason) << (autoplay ? "autoplay" : "idle");
+            EXPECT_EQ(r.levels.empty(), !autoplay || !c.reason.empty());
+        }
+
+        // The game itself: its exit status and the reason on its error output.
+        const std::string output = content.path() + "/output.txt";
+        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=1 '") + VELKARO_APP_BINARY +
+                                    "' --headless --frames 10 --data-dir '" + data.path() + "' --content-dir '" +
+                                    content.path() + "' >'" + output + "' 2>&1";
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        const std::string printed = engine::detail::ReadFile(output).value_or("");
+        if (c.reason.empty()) {
+            EXPECT_EQ(WEXITSTATUS(status), 0) << printed;
+        } else {
+            EXPECT_EQ(WEXITSTATUS(status), 1) << printed;
+            EXPECT_NE(printed.find("velkaro: nothing could be played: " + c.reason), std::string::npos) << printed;
+        }
+    }
+}
+
 TEST(RaceAutoplayOutcome, DescribesThePlacesInFinishingOrder) {
     LevelOutcome o;
     o.levelNumber = 4;

@@ -4,6 +4,7 @@
 #include "app/RaceInWindow.h"
 #include "content/race/RaceScene.h"
 #include "foundation/AddOns/Prefs.h"
+#include "foundation/PrivacyPolicyManager.h"
 #include "monetization/AdsManagement/AdsManager.h"
 #include "race/Level/LevelGeneratorManager.h"
 #include "race/Level/LevelManager.h"
@@ -166,4 +167,50 @@ TEST_F(RaceInWindowFlow, ThePowerUpsTestAdCardGrantsIt) {
         120);
     EXPECT_EQ(player()->currentVehicleType, hoverBoard ? VehicleType::HoverBoard : VehicleType::Sleigh);
     EXPECT_FALSE(race.adCard().shown());
+}
+
+// The game's own scene, with its first-run privacy popup over everything.
+class RaceInWindowWithPopup : public RaceInWindowFlow {
+protected:
+    void SetUp() override {
+        RaceInWindowFlow::SetUp();
+        RaceScene::Options o;
+        o.privacyPopup = true;
+        RaceScene::Register(o);
+    }
+};
+
+TEST_F(RaceInWindowWithPopup, NothingStartsUnderThePopupUntilContinue) {
+    race.Load();
+    // The splash runs its bar under the popup; the menu it leaves stays under the popup.
+    FramesUntil([] { return !UIManager::DisplayingSplashScreen; });
+    Frame(' ', true);
+    TapOn(RaceScene::Current().menu.playButton);
+    Frame();
+    EXPECT_EQ(race.phase(), RaceInWindow::Phase::Menu) << "a tap or the space bar under the popup starts nothing";
+    EXPECT_EQ(levelManager()->currentLevelState, LevelState::ToBeStart);
+
+    Vector3 corners[4];
+    GameObject::Find("Continue")->GetComponent<RectTransform>()->GetWorldCorners(corners);
+    ASSERT_TRUE(EventSystem::Tap(
+        EventSystem::CanvasToScreen({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f})));
+    Frame();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(FindObjectOfType<PrivacyPolicyManager>());
+    ASSERT_TRUE(TapOn(RaceScene::Current().menu.playButton));
+    Frame();
+    EXPECT_EQ(race.phase(), RaceInWindow::Phase::Playing);
+}
+
+TEST_F(RaceInWindowWithPopup, AutoplayPressesContinueThenPlays) {
+    options.autoplay = true;
+    RaceInWindow autoplay{options};
+    autoplay.Load();
+    for (int i = 0; i < 600 && autoplay.phase() == RaceInWindow::Phase::Menu; ++i) {
+        Engine::StepFrame(kDt);
+        autoplay.AfterFrame();
+    }
+    EXPECT_EQ(autoplay.phase(), RaceInWindow::Phase::Playing);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_TRUE(PlayerPrefs::HasKey("PrivacyPolicyAccepted"));
 }

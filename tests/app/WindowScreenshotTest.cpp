@@ -102,7 +102,7 @@ TEST(WindowScreenshot, ShowsTheMenuThenAClickOnPlayGivesTheHud) {
             for (int x = 0; x < image->width; x += 4)
                 colours.insert(image->At(x, y));
         EXPECT_GE(colours.size(), 20u) << "shaded primitives give many shades";
-        const auto sky = image->At(270, 290);
+        const auto sky = image->At(320, 60);
         EXPECT_GT(sky[2], sky[0]) << "the sky above the track is blue";
     }
 
@@ -114,7 +114,7 @@ TEST(WindowScreenshot, ShowsTheMenuThenAClickOnPlayGivesTheHud) {
     EXPECT_FALSE(Greenish(hud.At(270, 690))) << "the menu has gone";
     const auto track = hud.At(270, 560);
     EXPECT_NE(hud.At(270, 880), track) << "the middle vehicle button covers the track at the bottom";
-    EXPECT_NE(hud.At(270, 880), hud.At(270, 290));
+    EXPECT_NE(hud.At(270, 880), hud.At(320, 60));
     EXPECT_NE(menu.At(270, 880), hud.At(270, 880)) << "the vehicle buttons are not shown on the menu";
 }
 
