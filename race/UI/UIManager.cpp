@@ -15,6 +15,7 @@
 #include "foundation/HapticsManager.h"
 #include "foundation/SoundEffects/SoundManager.h"
 #include "monetization/AdsManagement/AdsManager.h"
+#include "monetization/AdsManagement/MrecLoadingScreen.h"
 #include "race/UI/RaceSceneView.h"
 #include "race/UI/SplashScreenManager.h"
 #include "sdk/android/AndroidBridge.h"
@@ -70,6 +71,7 @@ void UIManager::Awake() {
     DisplayingSplashScreen = true;
     if (URPSettings) URPSettings->supportsCameraDepthTexture = true;
     ModeState::isArcadeIdleGameplay = false;
+    if (auto* loading = mrecLoadingScreen.Get()) loading->gameObject()->SetActive(true);
     Debug::SetLogEnabled(false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "foundation/SoundEffects/SoundManager.h"
 #include "monetization/AdsManagement/AdsManager.h"
+#include "monetization/AdsManagement/MrecLoadingScreen.h"
 #include "race/Level/PcTesting.h"
 #include "race/Player/VehicleController.h"
 #include "race/UI/GameplayPanelHandler.h"
@@ -163,6 +164,31 @@ TEST_F(RaceStartup, TheSplashShowsOnlyEarlyAndLastsByTheRun) {
         StepFrames(1);
         EXPECT_FALSE(splash);
     }
+}
+
+TEST_F(RaceStartup, LaterLoadsShowTheLoadingScreenWithItsAdOverTheMenu) {
+    using VantrelMonetization::AdsManagement::MrecLoadingScreen;
+    using VantrelMonetization::EventsTracking::AdCallLocation;
+    Prefs::SetUserLev(5);
+    Prefs::SetABTest_Ads_Introduction(1);
+    Build(true);
+    StepFrames(1);
+    EXPECT_FALSE(MrecLoadingScreen::isLoading) << "the launch shows the splash, not the loading screen";
+    auto* ads = VantrelMonetization::AdsManagement::AdsManager::Instance.Get();
+    EXPECT_NE(ads->lastMrecCallLocation, AdCallLocation::LoadingScreen);
+
+    StepSeconds(5.0f);
+    SceneManager::RegisterScene(RaceScene::kSceneIndex, RaceScene::kSceneName, [this] { Build(true); });
+    SceneManager::LoadScene(RaceScene::kSceneIndex);
+    StepFrames(2);
+    ASSERT_TRUE(MrecLoadingScreen::isLoading);
+    EXPECT_EQ(ads->lastMrecCallLocation, AdCallLocation::LoadingScreen);
+    EXPECT_FALSE(UIManager::DisplayingSplashScreen);
+    EXPECT_TRUE(ui->mainPanel->activeSelf());
+    const float start = Time::time();
+    while (MrecLoadingScreen::isLoading && Time::time() - start < 10.0f)
+        StepFrames(1);
+    EXPECT_NEAR(Time::time() - start, 6.65f, 0.1f);
 }
 
 TEST_F(RaceStartup, TheNameAndTheInternetCheckWaitForTheSplash) {
