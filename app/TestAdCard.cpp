@@ -60,6 +60,12 @@ void TestAdCard::Build() {
 
 void TestAdCard::Update() {
     if (!_root) return;
+    const bool showing =
+        sdk::admob::MobileAdsTesting::IsShowingFullScreenAd() || sdk::applovin::MaxSdkTesting::IsShowingFullScreenAd();
+    if (!showing) {
+        if (_root->activeSelf()) _root->SetActive(false);
+        return;
+    }
     const std::string format = ShowingFormat();
     if (_title && !format.empty() && _title->text() != "Test ad: " + format) _title->SetText("Test ad: " + format);
     if (_root->activeSelf() != !format.empty()) _root->SetActive(!format.empty());

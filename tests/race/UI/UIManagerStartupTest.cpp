@@ -14,6 +14,7 @@
 #include "race/UI/SimplePanelManager.h"
 #include "race/UI/SplashScreenManager.h"
 #include "race/UI/UIManager.h"
+#include "sdk/android/AndroidBridge.h"
 #include "sdk/review/ReviewTesting.h"
 #include "tests/race/Level/LevelFixture.h"
 
@@ -513,6 +514,72 @@ TEST_F(RaceStartup, TheCurrentSceneReadsWhatStillStands) {
     ResetEngine();
     EXPECT_EQ(RaceScene::Current().uiManager, nullptr) << "a reset between tests forgets the scene";
     EXPECT_EQ(RaceScene::Current().menu.playButton, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class RaceControllerStatics : public SceneFixture {};
+
+TEST_F(RaceControllerStatics, AToastGoesToTheEditorsLogOrTheDevicesUiThread) {
+    using sdk::android::AndroidBridge;
+    struct Case {
+        RuntimePlatform platform;
+        bool android, activity;
+        bool logged;
+        size_t toasts;
+    };
+    for (Case c : {Case{RuntimePlatform::LinuxEditor, false, false, true, 0},
+                   Case{RuntimePlatform::Android, true, true, false, 1},
+                   Case{RuntimePlatform::Android, true, false, false, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.platform));
+        ResetEngine();
+        log.Clear();
+        Application::SetPlatformForTests(c.platform);
+        AndroidBridge::SetIsAndroid(c.android);
+        AndroidBridge::SetHasCurrentActivity(c.activity);
+        UIManager::ShowAndroidToast("Saved");
+        EXPECT_EQ(log.ContainsExactly(LogType::Log, "ANDROID TOAST: Saved"), c.logged);
+        ASSERT_EQ(AndroidBridge::toasts().size(), c.toasts);
+        if (c.toasts) {
+            EXPECT_EQ(AndroidBridge::toasts()[0].message, "Saved");
+            EXPECT_EQ(AndroidBridge::toasts()[0].length, 0) << "the short duration";
+        }
+    }
+}
+
+TEST_F(RaceControllerStatics, AHurriedSplashRunsFastUntilItsBarIsNearlyFull) {
+    SplashScreenManager::FillImmediately();
+    EXPECT_TRUE(log.ContainsExactly(LogType::Error, "Splash Screen Instance was not found"));
+
+    Prefs::SetSessionCount(4);  // a later run: 7 s nominal
+    RectTransform* fill = nullptr;
+    {
+        BuildScope scope;
+        GameObject* go = GameObject::CreateUI("Splash");
+        fill = static_cast<RectTransform*>(GameObject::CreateUI("Fill", go->transform())->transform());
+        fill->SetAnchoredPosition({-720, 0});
+        go->AddComponent<SplashScreenManager>()->loadingFillRT = fill;
+    }
+    ASSERT_TRUE(SplashScreenManager::isLoading);
+    StepFrames(5);
+    EXPECT_LT(fill->anchoredPosition().x, -600.0f);
+    EXPECT_GT(fill->anchoredPosition().x, -720.0f) << "the bar slides towards 0";
+    SplashScreenManager::FillImmediately();
+    // 15 times faster up to 0.925, then the last part at its own pace: about 1.4 s in all
+    // instead of 6.65 s.
+    Ref<RectTransform> bar = fill;
+    float last = fill->anchoredPosition().x;
+    const float start = Time::time();
+    while (SplashScreenManager::isLoading && Time::time() - start < 10.0f) {
+        StepFrames(1);
+        if (bar) last = bar->anchoredPosition().x;
+    }
+    EXPECT_LT(Time::time() - start, 1.5f);
+    EXPECT_GT(Time::time() - start, 1.0f) << "the last 7.5 % is not hurried";
+    EXPECT_NEAR(last, 0.0f, 1.0f) << "the fill has slid all the way";
+    EXPECT_FALSE(bar) << "the full splash removes itself";
 }
 
 }  // namespace
