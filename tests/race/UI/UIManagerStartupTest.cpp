@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/race/RaceSandbox.h"
 #include "engine/audio/AudioMixer.h"
 #include "foundation/SoundEffects/SoundManager.h"
 #include "monetization/AdsManagement/AdsManager.h"
@@ -580,6 +581,20 @@ TEST_F(RaceControllerStatics, AHurriedSplashRunsFastUntilItsBarIsNearlyFull) {
     EXPECT_GT(Time::time() - start, 1.0f) << "the last 7.5 % is not hurried";
     EXPECT_NEAR(last, 0.0f, 1.0f) << "the fill has slid all the way";
     EXPECT_FALSE(bar) << "the full splash removes itself";
+}
+
+}  // namespace
+
+namespace {
+
+class ReducedRaceScene : public SceneFixture {};
+
+// The reduced race scene of the tests and the benchmark has a race controller and no
+// splash: nothing would ever end a splash state, and sounds and pop-ins would stay off.
+TEST_F(ReducedRaceScene, AControllerWithoutASplashShowsNone) {
+    RaceSandbox::Build({});
+    StepFrames(1);
+    EXPECT_FALSE(UIManager::DisplayingSplashScreen);
 }
 
 }  // namespace
