@@ -22,11 +22,11 @@ bool SpinsIn(int levelNumber) {
     return levelNumber % 4 == 3;
 }
 
-// Builds the race scene anew and lets its objects take their first frames, as the level's
-// menu does before the play button.
+// Builds the race scene anew and lets its objects take their first frames; the level then
+// waits on its menu for the play button.
 void LoadRace() {
-    // A scene that fails to build must not leave the last one standing in for it.
-    RaceScene::Current() = {};
+    // A scene that fails to build leaves nothing standing in for it: the last one's
+    // objects are gone, and RaceScene::Current() reads them as null.
     SceneManager::LoadSceneImmediately(RaceScene::kSceneIndex);
     Engine::StepFrames(2, kFrameTime);
 }
@@ -83,7 +83,7 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
         for (int level = 0; level < options.levels && r.unplayable.empty() && !Application::quitRequested(); ++level) {
             const int framesLeft = options.frames > 0 ? options.frames - Time::frameCount() : 0;
             if (options.frames > 0 && framesLeft <= 0) break;
-            RaceScene::Scene& scene = RaceScene::Current();
+            RaceScene::Scene scene = RaceScene::Current();
             const MenuOutcome menu = LevelEndAutoplay::PlayMenu(scene, kFrameTime, SpinsIn(AddOns::Prefs::UserLev()));
             LevelOutcome outcome = RaceAutoplay::PlayLevel(scene, kFrameTime, kLevelLimitSeconds, framesLeft);
             r.levels.push_back(outcome);
@@ -105,7 +105,6 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
         }
         r.summary += tally.Describe(AddOns::Prefs::UserLev(), AddOns::Prefs::UserCash()) + "\n";
     } else {
-        RaceScene::Current() = {};
         SceneManager::LoadSceneImmediately(RaceScene::kSceneIndex);
         r.unplayable = WhyUnplayable();
         int frames = options.frames > 0 ? options.frames : 120;

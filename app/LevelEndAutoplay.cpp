@@ -5,9 +5,11 @@
 #include "content/park/ParkScene.h"
 #include "engine/Engine.h"
 #include "engine/core/StringFormat.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/AddOns/Prefs.h"
 #include "monetization/AdsManagement/AdsManager.h"
+#include "monetization/AdsManagement/MrecLoadingScreen.h"
 #include "race/Player/VehicleController.h"
 #include "race/SO/Vehicle.h"
 #include "race/UI/ArrowMultiplier.h"
@@ -19,6 +21,7 @@ namespace LevelEndAutoplay {
 
 namespace {
 using VantrelMonetization::AdsManagement::AdsManager;
+using VantrelMonetization::AdsManagement::MrecLoadingScreen;
 
 // A button a player could tap: on screen at its full size (its panel popped in) and not
 // under a full-screen ad.
@@ -54,13 +57,34 @@ std::array<int, kVehicleTypeCount> SavedLevels() {
 constexpr float kUpgradeBeat = 0.6f;
 // A spin: the ad, its quarter second, the three seconds of the wheel.
 constexpr float kSpinLimit = 15.0f;
+// The splash, the loading screen and the upgrade panel's pop-in.
+constexpr float kMenuLimit = 20.0f;
 }  // namespace
 
 MenuOutcome PlayMenu(RaceScene::Scene& s, float dt, bool spin) {
     MenuOutcome out;
     UIManager* ui = s.uiManager;
     if (!ui) return out;
-    // At most one purchase per entry and visit keeps a level's line short.
+    // The menu shows once the splash and the loading screen have gone; its upgrade panel
+    // then pops in, entry after entry.
+    const int frames = static_cast<int>(kMenuLimit / dt);
+    auto covered = [] { return UIManager::DisplayingSplashScreen || MrecLoadingScreen::isLoading; };
+    for (int i = 0; i < frames && covered() && !Application::quitRequested(); ++i)
+        Engine::StepFrame(dt);
+    GameObject* panel = ui->upgradeVehicles.Get();
+    if (panel && panel->activeInHierarchy()) {
+        for (int i = 0; i < frames && !Application::quitRequested(); ++i) {
+            bool popped = true;
+            for (size_t e = 0; e < ui->upgradableVehicles.size() && e < ui->UpgradeButtons.size(); ++e)
+                popped = popped && ui->UpgradeButtons[e].mainButton &&
+                         ui->UpgradeButtons[e].mainButton->transform()->lossyScale().x >= 0.99f;
+            if (popped && !Tweens::IsTweening(
+                              ui->UpgradeButtons.empty() ? nullptr : ui->UpgradeButtons.back().mainButton->transform()))
+                break;
+            Engine::StepFrame(dt);
+        }
+    }
+    // At most as many purchases a visit as the panel has entries, so a line stays short.
     for (size_t round = 0; round < ui->UpgradeButtons.size(); ++round) {
         bool bought = false;
         for (size_t i = 0; i < ui->upgradableVehicles.size() && i < ui->UpgradeButtons.size(); ++i) {

@@ -18,7 +18,7 @@ constexpr float kRadius = 110.0f;
 
 Parts Build(Transform* parent) {
     Parts p;
-    p.root = UiChild("ColourWheel", parent, {370, 380}, {2 * kRadius, 2 * kRadius + 180});
+    p.root = UiChild("ColourWheel", parent, {-330, 420}, {2 * kRadius, 2 * kRadius + 180});
     GameObject* wheel = UiChild("Wheel", p.root->transform(), {0, 40}, {2 * kRadius, 2 * kRadius});
     p.wheel = wheel->AddComponent<CircleRotation>();
     p.wheel->InitialMinMaxSpeed = {700.0f, 1100.0f};

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "race/UI/SimplePanelManager.h"
 #include "race/UI/UIManager.h"
 
 namespace UpgradePanel {
@@ -45,13 +46,24 @@ Transform* Star(Transform* parent, int index) {
 }  // namespace
 
 GameObject* Build(UIManager& ui, Transform* parent) {
-    GameObject* panel = UiChild("UpgradeVehicles", parent, {0, -330}, {3 * kEntryWidth + 2 * kEntryGap, 420});
+    const Vector2 size{3 * kEntryWidth + 2 * kEntryGap, 440};
+    GameObject* panel = UiChild("UpgradeVehicles", parent, {0, 30}, size);
     ui.upgradeVehicles = panel;
-    UiChild("Title", panel->transform(), {0, 230}, {600, 60})->AddComponent<Text>()->SetText("Upgrades");
+    // It opens with the simple panels' pop: the frame, then the entries one after another.
+    auto* manager = panel->AddComponent<SimplePanelManager>();
+    manager->panelCategory = PanelType::UpgradeVehicles;
+    GameObject* frame = UiChild("Frame", panel->transform(), {}, size);
+    frame->AddComponent<Image>()->color = {1.0f, 1.0f, 1.0f, 0.25f};
+    manager->mainPanelParent = static_cast<RectTransform*>(frame->transform());
+    Text* title = UiChild("Title", frame->transform(), {0, 190}, {600, 60})->AddComponent<Text>();
+    title->fontSize = 44.0f;
+    title->SetText("Upgrades");
     ui.UpgradeButtons.clear();
     for (int i = 0; i < kEntries; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * (kEntryWidth + kEntryGap);
-        GameObject* entry = UiChild("Upgrade" + std::to_string(i + 1), panel->transform(), {x, 0}, {kEntryWidth, 380});
+        GameObject* entry =
+            UiChild("Upgrade" + std::to_string(i + 1), frame->transform(), {x, -20}, {kEntryWidth, 380});
+        manager->sequentialPopupRTs.push_back(static_cast<RectTransform*>(entry->transform()));
         UpgradeButton b;
         b.mainButton = entry;
         b.mainButtonIcon = entry->AddComponent<Image>();

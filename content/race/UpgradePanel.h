@@ -12,8 +12,9 @@ namespace UpgradePanel {
 inline constexpr int kEntries = 3;
 inline constexpr int kStars = 5;
 
-// Builds the panel under parent, hands its entries and object to the race controller and
-// binds each entry's buttons to its index.
+// Builds the panel under parent (closed: the race controller opens it from the end of
+// level 2 on), hands its entries and object to the controller and binds each entry's
+// buttons to its index.
 GameObject* Build(UIManager& ui, Transform* parent);
 
 }  // namespace UpgradePanel

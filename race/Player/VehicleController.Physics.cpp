@@ -99,6 +99,13 @@ void VehicleController::FixedUpdate() {
         // A shape still deploying stands still: the snap approach moves the body itself,
         // so it waits for the deployment too (the drill eases in from beyond its margin).
         if (front && !snapExempt && !deploying) PlaySnapping();
+        // A snap lasts only while its stopping point is in front: once the racer is so close
+        // that the front cast starts inside the marker (which a cast does not report), a
+        // snap left standing would hold the racer there for good.
+        if (!front) {
+            _canSnap = false;
+            _animationTimePosition = 0.0f;
+        }
 
         bool hold = deploying ||
                     (currentVehicleType == VehicleType::MonsterTruck && !isMonsterTruckInitialized &&

@@ -1,7 +1,7 @@
 // The race controller's level end: the interstitials of its three locations, the
 // vehicle-progression record of the level just played, the trophy, the progression
-// panel's unlocks (early for a rewarded ad, or at 100 %), the race cash, the switch to the
-// park and the quit bonus.
+// panel's unlocks (early for a rewarded ad, or at 100 %), the claims and the end of the
+// level, the switch to the park and the quit bonus.
 
 #include <algorithm>
 
@@ -32,10 +32,6 @@ using VantrelMonetization::EventsTracking::PurchasableGameItemType;
 using VantrelMonetization::EventsTracking::TutorialStepType;
 
 namespace {
-void SetText(const Ref<Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
 bool FirstLevels() {
     return LevelManager::currentPlayerLevel <= 3 && LevelManager::currentDisplayLevel <= 3;
 }
@@ -65,14 +61,6 @@ void Hide(const Ref<GameObject>& go) {
     if (go) go->SetActive(false);
 }
 }  // namespace
-
-void UIManager::AddAndUpdateCash(int count) {
-    Prefs::SetUserCash(AddOns::SaturatingAdd(Prefs::UserCash(), count));
-    // What is shown is what is stored, so a payment beyond the balance never shows below 0.
-    const std::string shown = text::Format("{0}", Prefs::UserCash());
-    SetText(mainCash, shown);
-    SetText(levelCompleteCash, shown);
-}
 
 // The A/B value picks one place per installation: the finish, or the level-complete panel
 // when no progression panel comes before it.

@@ -56,15 +56,21 @@ TEST_F(HeadlessApp, AutoplayPlaysRaceLevelsAndAdvancesTheSavedLevel) {
     AppOptions o;
     o.headless = true;
     o.autoplay = true;
-    o.levels = 2;
+    o.levels = 3;
     o.dataDir = data.path();
     SessionReport r = RunHeadlessSession(o);
 
-    ASSERT_EQ(r.levels.size(), 2u);
+    ASSERT_EQ(r.levels.size(), 3u);
+    ASSERT_EQ(r.levelEnds.size(), 3u);
     // A fresh install starts at level 1; the next build plays the next level of the set, or,
-    // after the first level's bicycle was unlocked early, the first level that offers it.
-    ASSERT_EQ(r.levelEnds.size(), 2u);
-    const int second = r.levelEnds[0].earlyUnlock ? 4 : 2;
+    // after a vehicle was unlocked early, the first later level that offers it.
+    for (size_t i = 1; i < r.levels.size(); ++i) {
+        if (r.levelEnds[i - 1].earlyUnlock)
+            EXPECT_GT(r.levels[i].levelIndex, r.levels[i - 1].levelIndex + 1);
+        else
+            EXPECT_EQ(r.levels[i].levelIndex, r.levels[i - 1].levelIndex + 1);
+    }
+    const int second = r.levels[1].levelIndex;
     EXPECT_EQ(r.levels[0].levelNumber, 1);
     EXPECT_EQ(r.levels[0].levelIndex, 1);
     EXPECT_EQ(r.levels[1].levelNumber, 2);
@@ -80,15 +86,20 @@ TEST_F(HeadlessApp, AutoplayPlaysRaceLevelsAndAdvancesTheSavedLevel) {
     EXPECT_NE(r.summary.find("level 1 (set index 1): 1. "), std::string::npos) << r.summary;
     EXPECT_NE(r.summary.find("level 2 (set index " + std::to_string(second) + "): 1. "), std::string::npos)
         << r.summary;
-    EXPECT_NE(r.summary.find("2 levels played, saved level 3"), std::string::npos) << r.summary;
-    EXPECT_EQ(r.savedLevel, 3);
+    EXPECT_NE(r.summary.find("3 levels played, saved level 4"), std::string::npos) << r.summary;
+    EXPECT_EQ(r.savedLevel, 4);
+    // The power-ups come from level 3 on; autoplay takes one in every other level.
+    EXPECT_TRUE(r.levels[0].powerUp.empty());
+    EXPECT_TRUE(r.levels[1].powerUp.empty());
+    EXPECT_FALSE(r.levels[2].powerUp.empty()) << r.summary;
+    EXPECT_NE(r.summary.find("; power-up " + r.levels[2].powerUp), std::string::npos);
 
     // Saved on disk: a new run of the game reads the advanced level.
     EngineOptions next;
     next.dataDir = data.path();
     Engine::ResetForTests(next);
-    EXPECT_EQ(AddOns::Prefs::UserLev(), 3);
-    EXPECT_EQ(AddOns::Prefs::PreviousLevelIndexCompleted(), second);
+    EXPECT_EQ(AddOns::Prefs::UserLev(), 4);
+    EXPECT_EQ(AddOns::Prefs::PreviousLevelIndexCompleted(), r.levels[2].levelIndex);
 }
 
 TEST_F(HeadlessApp, ExitsNonZeroWithTheReasonWhenNothingCanBePlayed) {
@@ -154,6 +165,8 @@ TEST(RaceAutoplayOutcome, DescribesThePlacesInFinishingOrder) {
     EXPECT_EQ(o.Describe(),
               "level 4 (set index 4): 1. AI_1 16.25 s, 2. Player 17.50 s, 3. AI_3 18.00 s, 4. AI_2 did not finish; "
               "player's place 2");
+    o.powerUp = "Sleigh";
+    EXPECT_NE(o.Describe().find("player's place 2; power-up Sleigh"), std::string::npos);
 }
 
 namespace {

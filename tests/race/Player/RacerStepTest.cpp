@@ -194,6 +194,26 @@ TEST_F(RacerStep, TheApproachLastsAtMostHalfASecond) {
     EXPECT_FLOAT_EQ(r->_currentSpeed, r->_targetSpeed);
 }
 
+// The approach holds the racer's own move only while the stopping point is in front: a
+// front cast that loses it (its origin has come inside the marker, which a cast does not
+// report) ends the approach, and the racer moves on at its target speed instead of
+// standing there for good (a bicycle upgraded past level 2 met a plank that way).
+TEST_F(RacerStep, AnApproachWhoseStoppingPointIsLostEndsAndTheRacerMovesOn) {
+    VehicleController* r = Racer(false);
+    Settle(r, VehicleType::Bicycle, ObstacleType::Road);
+    StepFrames(1);
+    Ahead(r, ObstacleType::WoodPlank, 0.9f);
+    StepFrames(1);
+    ASSERT_TRUE(r->_canSnap);
+    sensing.front.reset();
+    Down(ObstacleType::WoodPlank);
+    StepFrames(2);
+    EXPECT_FALSE(r->_canSnap);
+    const float z = Z(r);
+    StepFrames(10);
+    EXPECT_NEAR(Z(r) - z, 10 * dt * r->currentVehicleStats.SpeedOn(ObstacleType::WoodPlank), 0.05f);
+}
+
 // At every distance within a unit of the stopping point: inside the drill's margin of
 // 0.25, and beyond it, where a deployed drill eases in along the snap approach.
 TEST_F(RacerStep, FreshlyChosenShapesStandStillUntilDeployed) {

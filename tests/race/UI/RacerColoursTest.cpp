@@ -119,7 +119,10 @@ TEST_F(RacerColours, TheWheelsQuadrantsGiveTheirColours) {
 // A paid spin, a free one 20 s later (which restarts the window), and one 35 s after that,
 // which asks for an ad again; each stop gives the player the colour under it.
 TEST_F(RacerColours, ASpinIsPaidByAnAdAndThenFreeForThirtySeconds) {
+    // The menu shows the wheel from the end of level 2 on.
+    AddOns::Prefs::SetUserLev(3);
     Build();
+    ASSERT_TRUE(race.colourWheel->gameObject()->activeInHierarchy());
     CircleRotation& wheel = *race.colourWheel;
     // A steady 95 degrees over the three seconds of a spin: the stop is red.
     wheel.InitialMinMaxSpeed = wheel.FinalMinMaxSpeed = {95.0f / 3.0f, 95.0f / 3.0f};

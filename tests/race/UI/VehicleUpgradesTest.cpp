@@ -24,6 +24,8 @@ protected:
         for (const auto& [type, level] : levels)
             PlayerPrefs::SetInt(std::string(ToString(type)), level);
         Prefs::SetUserCash(cash);
+        // The menu opens the panel from the end of level 2 on.
+        Prefs::SetUserLev(3);
         Build(adsFill);
         ui->SetupUpgradesPanel();
     }
