@@ -3,6 +3,7 @@
 #include "app/RaceAutoplay.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
+#include "engine/random/Random.h"
 #include "foundation/AddOns/Prefs.h"
 #include "foundation/PrivacyPolicyManager.h"
 #include "monetization/AdsManagement/MrecLoadingScreen.h"
@@ -12,8 +13,6 @@
 #include "race/UI/UIManager.h"
 
 namespace {
-// Autoplay in the window waits this long (real seconds) on a passed level before the next.
-constexpr float kAutoplayPause = 2.0f;
 constexpr char kEscape = 27;
 
 bool MenuCovered() {
@@ -31,30 +30,14 @@ void PressVehicleButton(RaceScene::Scene& scene, size_t index) {
 
 void RaceInWindow::Load() {
     SceneManager::LoadSceneImmediately(RaceScene::kSceneIndex);
+    SceneBuilt();
+}
 
-    // The level-end overlay: a dimmed screen that is one big button, on top of the race.
-    {
-        BuildScope scope;
-        GameObject* root = GameObject::CreateUI("LevelEndOverlay");
-        root->AddComponent<Canvas>()->sortingOrder = 100;
-        GameObject* panel = GameObject::CreateUI("Panel", root->transform());
-        auto* rect = static_cast<RectTransform*>(panel->transform());
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetSizeDelta({0, 0});
-        rect->SetAnchoredPosition({0, 0});
-        panel->AddComponent<Image>()->color = {0.0f, 0.0f, 0.0f, 0.35f};
-        auto* button = panel->AddComponent<Button>();
-        button->onClick.Add(button, "Tap", [this] { _tapped = true; });
-        GameObject* label = GameObject::CreateUI("Label", panel->transform());
-        static_cast<RectTransform*>(label->transform())->SetSizeDelta({1000, 160});
-        _overlayLabel = label->AddComponent<Text>();
-        _overlayLabel->fontSize = 84.0f;
-        _overlayLabel->raycastTarget = false;
-        _overlay = root;
-        root->SetActive(false);
-    }
-    _adCard.Build();
-    _tapped = false;
+void RaceInWindow::SceneBuilt() {
+    _sceneUi = UIManager::Instance;
+    _levelEnd.reset();
+    // The card belongs to the scene it was built in.
+    if (!_adCard.built()) _adCard.Build();
     _phase = Phase::Menu;
 }
 
@@ -65,14 +48,22 @@ bool RaceInWindow::PressPlay() {
 }
 
 void RaceInWindow::AfterFrame() {
-    RaceScene::Scene scene = RaceScene::Current();
     _adCard.Update();
     if (Input::GetKeyDown(kEscape)) Application::Quit();
-    const bool go = _tapped || Input::GetKeyDown(' ');
-    _tapped = false;
+    const bool raceScene = SceneManager::GetActiveScene().buildIndex == RaceScene::kSceneIndex;
+    if (raceScene && UIManager::Instance && UIManager::Instance.Get() != _sceneUi.Get()) {
+        const bool levelEnded = _phase == Phase::Passed;
+        SceneBuilt();
+        if (levelEnded && _autoplay && _levelsPassed >= _autoplayLevels) {
+            Application::Quit();
+            return;
+        }
+    }
+    RaceScene::Scene scene = RaceScene::Current();
     const LevelState state = scene.levelManager ? scene.levelManager->currentLevelState : LevelState::ToBeStart;
     switch (_phase) {
         case Phase::Menu:
+            if (!raceScene) break;
             // The privacy popup comes first; autoplay answers it as a player would.
             if (FindObjectOfType<PrivacyPolicyManager>()) {
                 if (_autoplay) RaceAutoplay::AcceptPrivacyPolicy();
@@ -96,27 +87,17 @@ void RaceInWindow::AfterFrame() {
             if (state == LevelState::Passed) {
                 _phase = Phase::Passed;
                 ++_levelsPassed;
-                _passedAt = Time::realtimeSinceStartup();
-                ShowOverlay("Level passed! Tap for the next level");
+                // The choices at the level end, drawn as the headless autoplay draws them.
+                if (_autoplay) {
+                    const bool early = Random::Range(0, 4) == 0;
+                    const bool multiply = Random::Range(0, 3) == 0;
+                    _levelEnd = std::make_unique<LevelEndAutoplay::LevelEndPlayer>(scene, early, multiply);
+                }
             }
             break;
-        case Phase::Passed: {
-            const bool pauseOver = _autoplay && Time::realtimeSinceStartup() - _passedAt > kAutoplayPause;
-            if (pauseOver && _levelsPassed >= _autoplayLevels)
-                Application::Quit();
-            else if (go || pauseOver)
-                Load();
+        case Phase::Passed:
+            // The level end's panels take the player's taps; the game loads the next scene.
+            if (_levelEnd) _levelEnd->Act();
             break;
-        }
     }
-}
-
-std::string RaceInWindow::overlayText() const {
-    return _overlay && _overlay->activeSelf() && _overlayLabel ? _overlayLabel->text() : std::string();
-}
-
-void RaceInWindow::ShowOverlay(const std::string& text) {
-    _tapped = false;
-    if (_overlayLabel) _overlayLabel->SetText(text);
-    if (_overlay) _overlay->SetActive(true);
 }

@@ -14,6 +14,8 @@ class TestAdCard {
 public:
     // Builds the card (hidden) on a canvas of its own, over everything of the scene.
     void Build();
+    // The card stands in the active scene (a scene load takes it away).
+    bool built() const { return static_cast<bool>(_root); }
     // Shows or hides the card for the ad on screen; call once a frame.
     void Update();
 

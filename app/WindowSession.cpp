@@ -126,15 +126,16 @@ bool RunWindowSession(const AppOptions& options, int& exitCode, std::string& sum
             race.Load();
         while (!Application::quitRequested() && (options.frames <= 0 || Time::frameCount() < options.frames)) {
             Engine::RunFrame();
-            if (inPark && SceneManager::GetActiveScene().buildIndex == RaceScene::kSceneIndex) {
-                // The park's way back leads into the race as the window plays it.
-                inPark = false;
-                race.Load();
-            }
-            if (inPark)
+            const int scene = SceneManager::GetActiveScene().buildIndex;
+            // The park's way back leads into the race as the window plays it.
+            if (inPark && scene == RaceScene::kSceneIndex) inPark = false;
+            if (inPark) {
                 park.AfterFrame();
-            else
-                race.AfterFrame();
+                continue;
+            }
+            // A level end that goes on to the park stays the race's until the race is back.
+            if (scene == ParkScene::kSceneIndex) park.AfterFrame();
+            race.AfterFrame();
         }
     }
     Engine::Shutdown();

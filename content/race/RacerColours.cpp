@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/AddOns/Extensions.h"
 #include "race/Player/VehicleController.h"
 #include "race/UI/GameplayPanelHandler.h"
 
@@ -47,8 +48,9 @@ MaterialRef Material(MaterialType type) {
     return materials[IndexOf(type)];
 }
 
+// Named by its colour, which is what the window draws for it.
 std::string Sprite(MaterialType type) {
-    return std::string("Marker") + kPaints[IndexOf(type)].name;
+    return AddOns::Extensions::ToHexCode(kPaints[IndexOf(type)].color);
 }
 
 MaterialType StartColour(int racerIndex) {

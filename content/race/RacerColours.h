@@ -17,7 +17,7 @@ namespace RacerColours {
 // The colour's material, the same object for every racer and the HUD, so a swap hands the
 // very material over.
 MaterialRef Material(MaterialType type);
-// The marker picture of a colour.
+// The marker picture of a colour ("#RRGGBB").
 std::string Sprite(MaterialType type);
 // The colour each racer starts in: the player first, then the computer racers.
 MaterialType StartColour(int racerIndex);

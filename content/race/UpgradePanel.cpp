@@ -16,12 +16,17 @@ namespace {
 using RaceParts::UiChild;
 
 constexpr float kEntryWidth = 300.0f;
+constexpr Color kBuyGreen{0.35f, 0.8f, 0.4f, 1.0f};
+constexpr Color kAdBlue{0.45f, 0.65f, 0.95f, 1.0f};
+constexpr Color kInk{0.15f, 0.15f, 0.2f, 1.0f};
 constexpr float kEntryGap = 30.0f;
 
 Text* Label(const std::string& name, Transform* parent, const std::string& value, Vector2 at, Vector2 size,
             float fontSize) {
     auto* text = UiChild(name, parent, at, size)->AddComponent<Text>();
     text->fontSize = fontSize;
+    text->color = kInk;
+    text->raycastTarget = false;
     text->SetText(value);
     return text;
 }
@@ -55,9 +60,7 @@ GameObject* Build(UIManager& ui, Transform* parent) {
     GameObject* frame = UiChild("Frame", panel->transform(), {}, size);
     frame->AddComponent<Image>()->color = {1.0f, 1.0f, 1.0f, 0.25f};
     manager->mainPanelParent = static_cast<RectTransform*>(frame->transform());
-    Text* title = UiChild("Title", frame->transform(), {0, 190}, {600, 60})->AddComponent<Text>();
-    title->fontSize = 44.0f;
-    title->SetText("Upgrades");
+    Label("Title", frame->transform(), "Upgrades", {0, 190}, {600, 60}, 44.0f);
     ui.UpgradeButtons.clear();
     for (int i = 0; i < kEntries; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * (kEntryWidth + kEntryGap);
@@ -67,7 +70,7 @@ GameObject* Build(UIManager& ui, Transform* parent) {
         UpgradeButton b;
         b.mainButton = entry;
         b.mainButtonIcon = entry->AddComponent<Image>();
-        b.mainButtonIcon->sprite = "UpgradeFrame";
+        b.mainButtonIcon->color = {0.93f, 0.9f, 0.98f, 1.0f};
         b.buttonIcon = UiChild("Icon", entry->transform(), {0, 90}, {200, 150})->AddComponent<Image>();
         GameObject* stars = UiChild("Stars", entry->transform(), {0, -20}, {250, 50});
         for (int s = 0; s < kStars; ++s)
@@ -75,12 +78,12 @@ GameObject* Build(UIManager& ui, Transform* parent) {
         b.priceText = Label("Price", entry->transform(), "0", {0, -75}, {240, 50}, 40.0f);
         // Buy and watch sit in one place; the panel shows the one the cash allows.
         GameObject* buy = UiChild("Buy", entry->transform(), {0, -140}, {240, 80});
-        buy->AddComponent<Image>()->sprite = "BuyButton";
+        buy->AddComponent<Image>()->color = kBuyGreen;
         buy->AddComponent<Button>()->onClick.Add(&ui, "UpdateVehicleLevel", [u = &ui, i] { u->UpdateVehicleLevel(i); });
         Label("Label", buy->transform(), "Upgrade", {0, 0}, {220, 70}, 36.0f);
         b.buyButton = buy;
         GameObject* ad = UiChild("WatchAd", entry->transform(), {0, -140}, {240, 80});
-        ad->AddComponent<Image>()->sprite = "AdButton";
+        ad->AddComponent<Image>()->color = kAdBlue;
         ad->AddComponent<Button>()->onClick.Add(&ui, "UpdateVehicleLevelByAd",
                                                 [u = &ui, i] { u->UpdateVehicleLevelByAd(i); });
         Label("Label", ad->transform(), "Free (ad)", {0, 0}, {220, 70}, 36.0f);

@@ -4,7 +4,9 @@
 // each clipped by the rect masks above it and faded by its canvas groups.
 //
 // A few placeholder pictures are drawn as what they show: "ToggleOn" and "ToggleOff" as a
-// switch, "StarLit" and "StarUnlit" as a star. The focused text field shows a caret.
+// switch, "StarLit" and "StarUnlit" as a star (a lit star that is a filled image shows as
+// much of itself as its fill), and a picture named by a colour ("#RRGGBB") in that colour.
+// The focused text field shows a caret.
 
 #include <backends/imgui_impl_opengl2.h>
 #include <imgui.h>
@@ -52,9 +54,28 @@ ImVec2 Lerp(ImVec2 a, ImVec2 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
+// A picture named "#RRGGBB" is that colour.
+bool NamedColour(const std::string& sprite, Color& out) {
+    if (sprite.size() != 7 || sprite[0] != '#') return false;
+    unsigned value = 0;
+    for (size_t i = 1; i < 7; ++i) {
+        const char c = sprite[i];
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0) return false;
+        value = value * 16 + static_cast<unsigned>(digit);
+    }
+    out = {static_cast<float>((value >> 16) & 0xFF) / 255.0f, static_cast<float>((value >> 8) & 0xFF) / 255.0f,
+           static_cast<float>(value & 0xFF) / 255.0f, 1.0f};
+    return true;
+}
+
 // A pale colour of its own for each sprite name, so that frames and icons differ.
 Color SpriteTint(const std::string& sprite) {
     if (sprite.empty()) return Color::white();
+    if (Color named; NamedColour(sprite, named)) return named;
     uint32_t h = 2166136261u;
     for (char c : sprite)
         h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
@@ -172,7 +193,13 @@ bool DrawsAsPicture(const Image& image, ImDrawList* dl, ImVec2 min, ImVec2 max, 
         return true;
     }
     if (image.sprite == "StarLit" || image.sprite == "StarUnlit") {
+        const bool part = image.type == Image::Type::Filled && image.fillAmount() < 1.0f;
+        if (part) {
+            if (image.fillAmount() <= 0.0f) return true;
+            dl->PushClipRect(min, {min.x + (max.x - min.x) * image.fillAmount(), max.y}, true);
+        }
         DrawStar(dl, min, max, image.sprite == "StarLit", alpha * image.color.a);
+        if (part) dl->PopClipRect();
         return true;
     }
     return false;
@@ -267,7 +294,8 @@ void DrawGraphic(ImDrawList* dl, Graphic& g) {
         DrawFilled(dl, *image, c, fill);
     else
         dl->AddQuadFilled(c[0], c[1], c[2], c[3], fill);
-    if (!image->sprite.empty() && max.x - min.x >= kMinLabelledWidth * scale && !HasChildGraphics(*image))
+    if (!image->sprite.empty() && image->sprite[0] != '#' && max.x - min.x >= kMinLabelledWidth * scale &&
+        !HasChildGraphics(*image))
         DrawLabel(dl, image->sprite, min, max, 30.0f * scale, ToImColor({0.1f, 0.1f, 0.15f}, alpha),
                   Text::Alignment::Center);
 }

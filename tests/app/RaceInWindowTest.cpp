@@ -6,10 +6,12 @@
 #include "foundation/AddOns/Prefs.h"
 #include "foundation/PrivacyPolicyManager.h"
 #include "monetization/AdsManagement/AdsManager.h"
+#include "monetization/AdsManagement/MrecLoadingScreen.h"
 #include "race/Level/LevelGeneratorManager.h"
 #include "race/Level/LevelManager.h"
 #include "race/Player/VehicleController.h"
 #include "race/UI/GameplayPanelHandler.h"
+#include "race/UI/PanelManager.h"
 #include "race/UI/UIManager.h"
 #include "sdk/admob/MobileAdsTesting.h"
 #include "tests/support/SceneFixture.h"
@@ -84,29 +86,44 @@ TEST_F(RaceInWindowFlow, ThePlayButtonStartsTheLevelAndTheNumberKeysSwitchTheSha
     EXPECT_EQ(player()->currentVehicleType, offered[0]) << "other keys do nothing";
 }
 
-TEST_F(RaceInWindowFlow, TheSpaceBarStartsAndAPassedLevelIsFollowedByTheNext) {
+// The level end is the game's own: its panels take the mouse, and the claim's last coin
+// loads the next level.
+TEST_F(RaceInWindowFlow, TheSpaceBarStartsAndThePassedLevelsPanelsLeadToTheNext) {
     race.Load();
     FramesUntil([] { return !UIManager::DisplayingSplashScreen; });
     Frame(' ');
     ASSERT_EQ(race.phase(), RaceInWindow::Phase::Playing);
     const int level = AddOns::Prefs::UserLev();
+    const int cash = AddOns::Prefs::UserCash();
     for (int i = 0; i < 60 * 120 && race.phase() == RaceInWindow::Phase::Playing; ++i) {
         RaceScene::Scene scene = RaceScene::Current();
         RaceAutoplay::PressRecommended(scene);
         Frame();
     }
     ASSERT_EQ(race.phase(), RaceInWindow::Phase::Passed);
-    EXPECT_EQ(race.overlayText(), "Level passed! Tap for the next level");
     EXPECT_EQ(AddOns::Prefs::UserLev(), level + 1);
-
-    Frame();
-    EXPECT_EQ(race.phase(), RaceInWindow::Phase::Passed) << "the next level waits for the tap";
+    UIManager* ui = RaceScene::Current().uiManager;
     Ref<GameObject> before = RaceScene::Current().generator->gameObject();
-    Frame(0, true);
+
+    // The first level brings the bicycle nearer: its progression panel, then no thanks.
+    PanelManager* progression = ui->vehicleProgression.Get();
+    auto onScreen = [](const Ref<GameObject>& go) {
+        return go && go->activeInHierarchy() && go->transform()->lossyScale().x > 0.99f;
+    };
+    FramesUntil([&] { return onScreen(progression->NoThanksButton); });
+    ASSERT_TRUE(TapOn(progression->NoThanksButton->transform()));
+    PanelManager* complete = ui->levelCompletePanelManager.Get();
+    FramesUntil([&] { return complete->isActive && onScreen(complete->latePopObjRT->gameObject()); });
+    ASSERT_TRUE(TapOn(complete->latePopObjRT.Get()));
+    EXPECT_EQ(AddOns::Prefs::UserCash(), cash + 500);
+    EXPECT_EQ(race.phase(), RaceInWindow::Phase::Passed) << "the coins fly first";
+
+    FramesUntil([&] { return race.phase() == RaceInWindow::Phase::Menu; });
     EXPECT_EQ(race.phase(), RaceInWindow::Phase::Menu);
-    EXPECT_EQ(race.overlayText(), "");
     EXPECT_FALSE(before) << "the race scene was built anew";
     EXPECT_EQ(RaceScene::Current().generator->currentLevelIndex, level + 1);
+    FramesUntil([] { return !VantrelMonetization::AdsManagement::MrecLoadingScreen::isLoading; });
+    EXPECT_TRUE(race.PressPlay());
 }
 
 TEST_F(RaceInWindowFlow, EscapeQuits) {
@@ -127,8 +144,9 @@ TEST_F(RaceInWindowFlow, AutoplayPlaysTheRequestedLevelsThenQuits) {
     }
     EXPECT_TRUE(Application::quitRequested());
     EXPECT_EQ(played.levelsPassed(), 2);
-    EXPECT_EQ(played.phase(), RaceInWindow::Phase::Passed) << "the last level is not followed by another";
+    EXPECT_EQ(played.phase(), RaceInWindow::Phase::Menu) << "the last level's end is played through, no level more";
     EXPECT_EQ(AddOns::Prefs::UserLev(), 3);
+    EXPECT_GE(AddOns::Prefs::UserCash(), 1000) << "both levels' cash was claimed";
 }
 
 // A power-up button shows a test ad that stays until it is closed; its card's close button

@@ -2,6 +2,8 @@
 // the player's old one (bodies and progress markers), authoring slips are logged, and the
 // colour wheel's quadrants, its paid spin and its free window.
 
+#include <set>
+
 #include "race/Player/AIManager.h"
 #include "race/Player/VehicleController.h"
 #include "race/UI/CircleRotation.h"
@@ -41,6 +43,11 @@ TEST_F(RacerColours, TheFourRacersStartInTheFourColours) {
     EXPECT_TRUE(Wears(*Ai(2), race.hud->blueMaterial));
     EXPECT_EQ(PlayerMarker(), race.hud->yellowSprite);
     EXPECT_EQ(AiMarker(0), race.hud->redSprite);
+    // Four colours, four pictures.
+    const std::set<std::string> sprites = {race.hud->yellowSprite, race.hud->redSprite, race.hud->greenSprite,
+                                           race.hud->blueSprite};
+    EXPECT_EQ(sprites.size(), 4u);
+    EXPECT_NE(race.hud->yellowMaterial, race.hud->redMaterial);
 }
 
 TEST_F(RacerColours, TheComputerRacerWearingTheColourTakesThePlayersOldOne) {
