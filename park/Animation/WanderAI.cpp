@@ -43,10 +43,18 @@ bool WanderAI::WalkStep(Vector3 target) {
     if (Physics::Raycast(at, toTarget.normalized(), hit, kSightRange, obstacleLayer) && hit.collider &&
         hit.gameObject()->CompareTag("Pickables"))
         return false;
-    const float dt = Time::deltaTime();
-    t->SetRotation(Quaternion::Slerp(t->rotation(), Quaternion::LookRotation(toTarget), rotationSpeed * dt));
-    t->SetPosition(t->position() + t->forward() * (moveSpeed * dt));
+    Vector3 position = at;
+    Quaternion rotation = t->rotation();
+    Steer(position, rotation, target, moveSpeed, rotationSpeed, Time::deltaTime());
+    t->SetRotation(rotation);
+    t->SetPosition(position);
     return true;
+}
+
+void WanderAI::Steer(Vector3& position, Quaternion& rotation, Vector3 target, float moveSpeed, float rotationSpeed,
+                     float dt) {
+    rotation = Quaternion::Slerp(rotation, Quaternion::LookRotation(target - position), rotationSpeed * dt);
+    position = position + rotation * Vector3::forward() * (moveSpeed * dt);
 }
 
 Coroutine WanderAI::Wander() {

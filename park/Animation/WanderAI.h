@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 class Animator;
@@ -33,6 +34,11 @@ public:
     bool isWalking = true;
 
     void SetWaypoints(std::vector<Ref<Transform>> wandering, std::vector<Ref<Transform>> stopping);
+
+    // One frame of a walk: turn towards the target by rotationSpeed x dt of the way, then
+    // step forward. Walkers turn as they go, so a target close beside one can be circled.
+    static void Steer(Vector3& position, Quaternion& rotation, Vector3 target, float moveSpeed, float rotationSpeed,
+                      float dt);
 
 protected:
     void Start() override;
