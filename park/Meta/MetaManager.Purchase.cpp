@@ -173,6 +173,10 @@ void MetaManager::Purchase(int buildingVariant, Payment payment) {
     }
 }
 
+void MetaManager::CancelUpgradePanel() {
+    if (!_purchaseInProgress) UndoPreview();
+}
+
 void MetaManager::UndoPreview() {
     CloseUpgradePanel();
     SwitchBackToMainCamera();

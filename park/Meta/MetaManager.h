@@ -70,6 +70,10 @@ public:
     void PurchaseBuildingByAd(int buildingVariant);
     void PurchaseBuildingWithoutAd(int buildingVariant);
     void CloseUpgradePanel();
+    // The panel's close button: the panel goes, the view returns to the overview and the
+    // scene stands as saved again (the preview gone, the buttons back). Not while a
+    // purchase is under way.
+    void CancelUpgradePanel();
     void OpenGameplay();
     void RestartMeta();
     void AddCash();
@@ -107,6 +111,7 @@ private:
     bool Offerable(int building, const BuildingsProgress& progress, const char* what) const;
     void Purchase(int buildingVariant, Payment payment);
     void GoAhead(int building, int buildingVariant, Payment payment);
+    // Panel closed, overview camera, the scene rebuilt as saved.
     void UndoPreview();
     Coroutine AfterReward(int building, int buildingVariant);
     // Returns D, the time the build-up takes.

@@ -179,6 +179,28 @@ TEST_F(MetaPurchase, AFreePurchaseCollapsesTheHologramItDidNotChoose) {
     EXPECT_FALSE(ButtonShown(1));
 }
 
+TEST_F(MetaPurchase, ClosingThePanelPutsTheSceneBackAsSaved) {
+    Open(false, 1000, "1,0,0,0,1");
+    Tap(0);
+    ASSERT_TRUE(Shown(0, 1, 0));
+    meta->CancelUpgradePanel();
+    EXPECT_FALSE(Shown(0, 1, 0));
+    EXPECT_TRUE(Shown(0, 0, 0));
+    EXPECT_EQ(LiveCamera(), 0);
+    StepSeconds(0.5f);
+    for (int b = 0; b < 3; ++b)
+        EXPECT_TRUE(ButtonShown(b)) << b;
+    EXPECT_EQ(meta->upgradePanel->localScale(), Vector3::zero());
+    EXPECT_EQ(Stored(), "1,0,0,0,1");
+    // While a purchase goes up, closing leaves it alone.
+    Tap(0);
+    meta->PurchaseBuilding(1);
+    meta->CancelUpgradePanel();
+    StepSeconds(2.0f);
+    EXPECT_TRUE(Shown(0, 1, 0));
+    EXPECT_EQ(Stored(), "4,0,0,0,2");
+}
+
 // [faults]
 
 TEST_F(MetaPurchase, AFinishedBuildingIsNeitherOfferedNorBoughtAgain) {
