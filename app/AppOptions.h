@@ -15,7 +15,9 @@ struct AppOptions {
     std::string dataDir;
     std::string contentDir;
     std::string screenshot;      // in the window: save the first frames of a level here, then quit
-    std::string scene = "race";  // the scene to start in: "race" or "park"
+    std::string scene = "race";  // the scene to start in: "race", "park" or "meta"
+    // What stands at scene 1, where the race leads: "park" or "meta" ("meta" with --scene meta).
+    std::string sceneOne = "park";
     bool help = false;
 };
 

@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 
+#include "app/MetaInWindow.h"
 #include "app/ParkInWindow.h"
 #include "app/RaceAutoplay.h"
 #include "app/RaceInWindow.h"
+#include "content/SceneOne.h"
 #include "content/park/ParkScene.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
@@ -26,9 +28,11 @@ int TakeScreenshot(RaceInWindow& race, const std::string& path) {
     return Window::screenshot() == Window::Screenshot::Saved ? 0 : 1;
 }
 
-// The park a few seconds after it opened: the splash over, the first payments in the piles.
-int TakeParkScreenshot(ParkInWindow& park, const std::string& path) {
-    park.Load();
+// Scene 1 a few seconds after it opened: in the park the splash over and the first payments
+// in the piles; in the meta view its tutorial.
+template <class SceneInWindow>
+int TakeSceneOneScreenshot(SceneInWindow& scene, const std::string& path) {
+    scene.Load();
     Engine::StepFrames(330, kScreenshotFrameTime);
     Window::RequestScreenshot(path);
     Engine::StepFrame(kScreenshotFrameTime);
@@ -61,34 +65,40 @@ bool RunWindowSession(const AppOptions& options, int& exitCode, std::string& sum
     if (!options.contentDir.empty()) sceneOptions.contentDir = options.contentDir;
     sceneOptions.privacyPopup = true;
     RaceScene::Register(sceneOptions);
-    ParkScene::Options parkOptions;
-    if (!options.contentDir.empty()) parkOptions.contentDir = options.contentDir;
-    ParkScene::Register(parkOptions);
+    const SceneOne::Kind sceneOne = SceneOne::Parse(options.sceneOne).value_or(SceneOne::Kind::Park);
+    SceneOne::Register(sceneOne, options.contentDir);
 
     RaceInWindow race(options);
     ParkInWindow park(options);
-    bool inPark = options.scene == "park";
+    MetaInWindow meta(options);
+    const bool metaIsSceneOne = sceneOne == SceneOne::Kind::Meta;
+    bool inSceneOne = options.scene == "park" || options.scene == "meta";
     exitCode = 0;
     if (!options.screenshot.empty()) {
-        if (inPark) {
-            exitCode = TakeParkScreenshot(park, options.screenshot);
+        if (inSceneOne) {
+            exitCode = metaIsSceneOne ? TakeSceneOneScreenshot(meta, options.screenshot)
+                                      : TakeSceneOneScreenshot(park, options.screenshot);
         } else {
             race.Load();
             exitCode = TakeScreenshot(race, options.screenshot);
         }
     } else {
-        if (inPark)
+        if (inSceneOne && metaIsSceneOne)
+            meta.Load();
+        else if (inSceneOne)
             park.Load();
         else
             race.Load();
         while (!Application::quitRequested() && (options.frames <= 0 || Time::frameCount() < options.frames)) {
             Engine::RunFrame();
-            if (inPark && SceneManager::GetActiveScene().buildIndex == RaceScene::kSceneIndex) {
-                // The park's way back leads into the race as the window plays it.
-                inPark = false;
+            if (inSceneOne && SceneManager::GetActiveScene().buildIndex == RaceScene::kSceneIndex) {
+                // Scene 1's way back leads into the race as the window plays it.
+                inSceneOne = false;
                 race.Load();
             }
-            if (inPark)
+            if (inSceneOne && metaIsSceneOne)
+                meta.AfterFrame();
+            else if (inSceneOne)
                 park.AfterFrame();
             else
                 race.AfterFrame();

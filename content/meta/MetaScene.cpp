@@ -38,8 +38,13 @@ void Block(const std::string& name, Vector3 position, Vector3 size, Color color)
 
 void BuildGround() {
     Block("Ground", {0, -0.5f, 10}, {40, 1, 34}, {0.42f, 0.7f, 0.35f});
-    Block("Path", {0, 0.01f, 6}, {3, 0.02f, 22}, {0.85f, 0.8f, 0.68f});
-    Block("CrossPath", {0, 0.01f, 8}, {22, 0.02f, 2.5f}, {0.85f, 0.8f, 0.68f});
+    // From the front up to the statue's lot, crossed in front of the coaster and the shop.
+    Block("Path", {0, 0.01f, 2}, {3, 0.02f, 16}, {0.85f, 0.8f, 0.68f});
+    Block("CrossPath", {0, 0.01f, 1.5f}, {22, 0.02f, 2.5f}, {0.85f, 0.8f, 0.68f});
+    // The bare lots the buildings will stand on.
+    for (int b = 0; b < 3; ++b)
+        Block("Lot" + std::to_string(b + 1), MetaSites::kSites[b] + Vector3{0, 0.005f, 0}, {6.5f, 0.02f, 6.5f},
+              {0.62f, 0.5f, 0.36f});
 }
 
 // The overview and one camera per site; the site's building id + 1 is its camera.
@@ -48,17 +53,17 @@ MetaCameraManager* BuildCameras(const MetaSites::Sites& sites) {
     GameObject* main = GameObject::Create("Main Camera", root->transform());
     main->SetTag("MainCamera");
     main->AddComponent<Camera>()->fieldOfView = 45.0f;
-    main->transform()->SetPosition({0, 17, -10});
+    main->transform()->SetPosition({0, 26, -18});
     main->AddComponent<CameraBrain>()->defaultBlend = {CameraBlendDefinition::Style::EaseInOut, 1.0f, {}};
     auto* manager = root->AddComponent<MetaCameraManager>();
     GameObject* overviewTarget = GameObject::Create("OverviewTarget", root->transform());
-    overviewTarget->transform()->SetPosition({0, 0, 10});
+    overviewTarget->transform()->SetPosition({0, 0, 8});
     struct View {
         const char* name;
         Transform* target;
         Vector3 offset;
     };
-    const View views[] = {{"CM_Main", overviewTarget->transform(), {0, 17, -20}},
+    const View views[] = {{"CM_Main", overviewTarget->transform(), {0, 26, -26}},
                           {"CM_RollerCoaster", sites.focus[0].Get(), {-4, 8, -12}},
                           {"CM_Shop", sites.focus[1].Get(), {4, 7, -11}},
                           {"CM_Statue", sites.focus[2].Get(), {0, 7, -12}}};
@@ -94,27 +99,27 @@ Button* ButtonAt(const std::string& name, Transform* parent, Vector2 at, Vector2
 // The tutorials: the first visit's hint at the roller coaster with a way on to the next
 // visit, the second visit's three lines that pop in, and a pointer to the way back.
 void BuildTutorials(MetaManager& meta, Scene& s, Transform* canvas) {
-    GameObject* first = UiChild("Tutorial1", canvas, {0, 330}, {900, 420});
+    GameObject* first = UiChild("Tutorial1", canvas, {0, -480}, {900, 300});
     first->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
-    Label("Hint", first->transform(), {0, 110}, {860, 120}, "Tap the roller coaster to build it!", 52.0f);
+    Label("Hint", first->transform(), {0, 70}, {860, 120}, "Tap the roller coaster to build it!", 52.0f);
     s.continueButton =
-        ButtonAt("ContinueButton", first->transform(), {0, -100}, {420, 130}, {0.3f, 0.75f, 0.4f}, "Continue", 56.0f);
+        ButtonAt("ContinueButton", first->transform(), {0, -70}, {420, 120}, {0.3f, 0.75f, 0.4f}, "Continue", 56.0f);
     s.continueButton->onClick.Add(&meta, "RestartMeta", [m = &meta] { m->RestartMeta(); });
 
-    GameObject* second = UiChild("Tutorial2", canvas, {0, 330}, {900, 440});
+    GameObject* second = UiChild("Tutorial2", canvas, {0, -430}, {900, 400});
     second->AddComponent<Image>()->color = {0, 0, 0, 0.6f};
-    Label("Title", second->transform(), {0, 160}, {860, 100}, "Your park grows", 60.0f);
-    GameObject* box = UiChild("Box", second->transform(), {0, -50}, {860, 300});
-    GameObject* lines = UiChild("Lines", box->transform(), {}, {860, 300});
+    Label("Title", second->transform(), {0, 140}, {860, 100}, "Your park grows", 60.0f);
+    GameObject* box = UiChild("Box", second->transform(), {0, -50}, {860, 280});
+    GameObject* lines = UiChild("Lines", box->transform(), {}, {860, 280});
     const char* texts[] = {"Every building has three stages", "Pick one of three styles at each",
                            "Race to earn the cash for more"};
     for (int i = 0; i < 3; ++i)
-        Label("Line" + std::to_string(i + 1), lines->transform(), {0, 100.0f - 100.0f * static_cast<float>(i)},
-              {860, 90}, texts[i], 44.0f);
+        Label("Line" + std::to_string(i + 1), lines->transform(), {0, 90.0f - 90.0f * static_cast<float>(i)}, {860, 80},
+              texts[i], 44.0f);
 
-    GameObject* third = UiChild("Tutorial3", canvas, {-250, 760}, {420, 110});
+    GameObject* third = UiChild("Tutorial3", canvas, {-330, 765}, {360, 70});
     third->AddComponent<Image>()->color = {0, 0, 0, 0.5f};
-    Label("Hint", third->transform(), {}, {420, 100}, "< Back to the race", 40.0f);
+    Label("Hint", third->transform(), {}, {360, 60}, "Back to the race", 36.0f);
 
     for (GameObject* t : {first, second, third}) {
         t->SetActive(false);
@@ -135,7 +140,7 @@ void BuildCanvas(MetaManager& meta, Scene& s) {
 
     for (int i = 0; i < 9; ++i) {
         GameObject* slot = UiChild("Progress" + std::to_string(i + 1), canvas->transform(),
-                                   {-400.0f + 100.0f * static_cast<float>(i), 730}, {90, 40});
+                                   {-400.0f + 100.0f * static_cast<float>(i), 680}, {90, 40});
         slot->AddComponent<Image>()->color = {1, 1, 1, 0.25f};
         auto* fill = UiChild("Fill", slot->transform(), {}, {90, 40})->AddComponent<Image>();
         fill->color = {0.35f, 0.85f, 0.4f};
@@ -163,6 +168,9 @@ void BuildCanvas(MetaManager& meta, Scene& s) {
     s.raceButton->onClick.Add(&meta, "OpenGameplay", [m = &meta] { m->OpenGameplay(); });
     s.raceButton->gameObject()->SetActive(false);
     meta.gameplaySwitchButton = s.raceButton->gameObject();
+
+    // The tutorials under the panel, which opens over them.
+    BuildTutorials(meta, s, canvas->transform());
 
     GameObject* panel = UiChild("UpgradePanel", canvas->transform(), {0, -300}, {1000, 760});
     panel->AddComponent<Image>()->color = {0.15f, 0.15f, 0.2f, 0.9f};
@@ -195,8 +203,6 @@ void BuildCanvas(MetaManager& meta, Scene& s) {
     s.closeButton->onClick.Add(&meta, "CancelUpgradePanel", [m = &meta] { m->CancelUpgradePanel(); });
     meta.upgradePanelCloseButton = s.closeButton->transform();
     panel->SetActive(false);
-
-    BuildTutorials(meta, s, canvas->transform());
 }
 }  // namespace
 

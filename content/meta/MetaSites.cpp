@@ -59,7 +59,7 @@ BlockVariant Model(int building, int stage, int style, Transform* site, const Ma
 // A ring of track around building 0 with a cart that runs it for good.
 GameObject* Coaster(int stage, Transform* site) {
     GameObject* coaster = GameObject::Create("RollerCoaster" + std::to_string(stage + 1), site);
-    const float radius = 3.4f + 0.9f * static_cast<float>(stage);
+    const float radius = 3.0f + 0.6f * static_cast<float>(stage);
     const float height = 0.8f + 1.2f * static_cast<float>(stage);
     const MaterialRef rail = Material::Create("CoasterRail", {0.55f, 0.55f, 0.6f});
     std::vector<Vector3> loop;

@@ -16,7 +16,7 @@ class Transform;
 namespace MetaSites {
 
 // Where the sites stand: the roller coaster, the shop, the statue.
-inline constexpr Vector3 kSites[3] = {{-7, 0, 8}, {7, 0, 8}, {0, 0, 17}};
+inline constexpr Vector3 kSites[3] = {{-5, 0, 6}, {5, 0, 6}, {0, 0, 14}};
 
 struct Sites {
     std::vector<MetaBlock> blocks;
