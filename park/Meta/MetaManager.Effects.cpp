@@ -87,11 +87,15 @@ Coroutine MetaManager::Hop(Ref<Transform> part, float delay, float duration, boo
     const float rise = kHopRise * duration;
     const float settle = duration - rise;
     float elapsed = 0.0f;
+    auto ours = [this, key, token] {
+        auto found = _hops.find(key);
+        return found != _hops.end() && found->second.token == token;
+    };
     while (elapsed < duration) {
         co_yield nullptr;
         t = part.Get();
         // A later hop of the same part has taken over.
-        if (!t || _hops[key].token != token) co_return;
+        if (!t || !ours()) co_return;
         elapsed += Time::deltaTime();
         float height = 0.0f;
         if (elapsed < rise) {

@@ -227,7 +227,15 @@ TEST_F(MetaView, AHopRisesAndSettlesExactlyAndAPopDownHides) {
     EXPECT_EQ(part->localScale(), Vector3::zero());
     EXPECT_EQ(part->localPosition(), (Vector3{1, 2, 3}));
     EXPECT_FALSE(part->gameObject()->activeSelf());
-    part->SetLocalScale(Vector3::one());
+    // A hop of no time cuts in and ends at once; the next hop still knows where the part belongs.
+    meta->CallPopUpEffect(part, 0.0f, 0.6f);
+    StepSeconds(0.1f);
+    meta->CallPopUpEffect(part, 0.0f, 0.0f);
+    StepSeconds(0.1f);
+    meta->CallPopUpEffect(part, 0.0f, 0.2f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(part->localPosition(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(part->localScale(), Vector3::one());
     meta->CallScaleZero(part);
     EXPECT_EQ(part->localScale(), Vector3::zero());
 }
