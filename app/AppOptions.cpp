@@ -20,7 +20,8 @@ std::string AppUsage() {
            "  --seed S            seed of the random generator (default 1)\n"
            "  --data-dir DIR      persistent data folder (default: the user's data directory)\n"
            "  --content-dir DIR   folder of the data assets\n"
-           "  --screenshot FILE   open the window, start a level, save a frame of it as PNG and quit\n"
+           "  --screenshot FILE   open the window, save the menu as FILE-menu.png, click play, save a frame\n"
+           "                      of the level as FILE (PNG) and quit\n"
            "  --scene NAME        start in the race (default), the park or the meta view: race, park, meta\n"
            "  --scene-one NAME    what the race leads to as scene 1: park (default) or meta\n"
            "  --help              this text\n";

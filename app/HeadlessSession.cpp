@@ -14,11 +14,11 @@ constexpr float kLevelLimitSeconds = 120.0f;
 // Times autoplay walks its route over the park's piles.
 constexpr int kParkRounds = 2;
 
-// Builds the race scene anew and lets its objects take their first frames, as the level's
-// menu does before the play button.
+// Builds the race scene anew and lets its objects take their first frames; the level then
+// waits on its menu for the play button.
 void LoadRace() {
-    // A scene that fails to build must not leave the last one standing in for it.
-    RaceScene::Current() = {};
+    // A scene that fails to build leaves nothing standing in for it: the last one's
+    // objects are gone, and RaceScene::Current() reads them as null.
     SceneManager::LoadSceneImmediately(RaceScene::kSceneIndex);
     Engine::StepFrames(2, kFrameTime);
 }
@@ -82,8 +82,8 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
         for (int level = 0; level < options.levels && r.unplayable.empty() && !Application::quitRequested(); ++level) {
             const int framesLeft = options.frames > 0 ? options.frames - Time::frameCount() : 0;
             if (options.frames > 0 && framesLeft <= 0) break;
-            LevelOutcome outcome =
-                RaceAutoplay::PlayLevel(RaceScene::Current(), kFrameTime, kLevelLimitSeconds, framesLeft);
+            RaceScene::Scene scene = RaceScene::Current();
+            LevelOutcome outcome = RaceAutoplay::PlayLevel(scene, kFrameTime, kLevelLimitSeconds, framesLeft);
             r.summary += outcome.Describe() + "\n";
             r.levels.push_back(outcome);
             // The next level is built as the game builds it after a level: the race scene anew.
@@ -94,7 +94,6 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
             if (!outcome.racers[0].finished) break;
         }
     } else {
-        RaceScene::Current() = {};
         SceneManager::LoadSceneImmediately(RaceScene::kSceneIndex);
         r.unplayable = WhyUnplayable();
         int frames = options.frames > 0 ? options.frames : 120;

@@ -38,6 +38,11 @@ bool PressNearest(GameObject* hit, Vector2 screenPoint) {
     for (Transform* t = hit->transform(); t; t = t->parent()) {
         if (auto* button = t->gameObject()->GetComponent<Button>()) return button->Click();
         if (auto* toggle = t->gameObject()->GetComponent<Toggle>()) return toggle->Click();
+        if (auto* field = t->gameObject()->GetComponent<InputField>()) {
+            if (!field->IsInteractable()) return false;
+            field->ActivateInputField();
+            return true;
+        }
         if (Behaviour* handler = ClickHandler(*t->gameObject())) {
             const PointerEventData data{screenPoint};
             World::Get().SafeCall(handler, "OnPointerClick", [handler, data] {
@@ -47,6 +52,12 @@ bool PressNearest(GameObject* hit, Vector2 screenPoint) {
         }
     }
     return false;
+}
+
+InputField* FieldOf(GameObject* hit) {
+    for (Transform* t = hit->transform(); t; t = t->parent())
+        if (auto* field = t->gameObject()->GetComponent<InputField>()) return field;
+    return nullptr;
 }
 }  // namespace
 
@@ -88,8 +99,30 @@ float EventSystem::GroupAlpha(const Graphic& graphic) {
 bool EventSystem::Tap(Vector2 screenPoint) {
     Vector2 point = ScreenToCanvas(screenPoint);
     std::vector<Graphic*> graphics = GraphicsInDrawOrder();
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
-        if (BlocksRaycasts(**it) && (*it)->rectTransform()->Contains(point))
-            return PressNearest((*it)->gameObject(), screenPoint);
-    return false;
+    GameObject* hit = nullptr;
+    for (auto it = graphics.rbegin(); it != graphics.rend() && !hit; ++it)
+        if (BlocksRaycasts(**it) && (*it)->rectTransform()->Contains(point)) hit = (*it)->gameObject();
+    // Leaving a field ends its edit before whatever the tap presses (a panel's close, say).
+    if (InputField* focused = InputField::Focused(); focused && (!hit || FieldOf(hit) != focused))
+        focused->DeactivateInputField();
+    return hit && PressNearest(hit, screenPoint);
+}
+
+bool EventSystem::TypeText(std::string_view utf8) {
+    InputField* field = InputField::Focused();
+    if (!field) return false;
+    field->AppendText(utf8);
+    return true;
+}
+
+bool EventSystem::EditKey(char key) {
+    InputField* field = InputField::Focused();
+    if (!field) return false;
+    if (key == '\b') field->Backspace();
+    if (key == '\r' || key == '\n') field->DeactivateInputField();
+    return true;
+}
+
+bool EventSystem::Typing() {
+    return InputField::Focused() != nullptr;
 }

@@ -3,8 +3,10 @@
 // area (1080 x 1920) is centred on the screen and scaled by Canvas::scaleFactor. A tap goes
 // to the topmost raycast-target graphic under it (in drawing order) and presses the button
 // or toggle (or clicks the click handler) on that object or its nearest ancestor; a graphic
-// on top blocks those below.
+// on top blocks those below. A tap on an input field focuses it; any other tap ends the
+// edit of the focused one first. Typing goes to the focused field.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -32,6 +34,14 @@ public:
 
     // Presses what lies under a screen point; false when nothing was pressed or clicked.
     static bool Tap(Vector2 screenPoint);
+
+    // The window's typing: characters (UTF-8) go to the focused input field; backspace
+    // ('\b') takes its last character, Enter ('\r') ends the edit. False (nothing done) when
+    // no field has the focus.
+    static bool TypeText(std::string_view utf8);
+    static bool EditKey(char key);
+    // An input field has the focus: keys are the player's typing, not the game's.
+    static bool Typing();
 
     // The visible graphics of the screen-space canvases in drawing order: canvases by
     // sorting order (then hierarchy order), each tree in hierarchy pre-order.

@@ -46,6 +46,8 @@ void RaceSceneView::WriteDebugText(RaceDebugText which, std::string_view message
         case RaceDebugText::AudioAdsStatus:
             if (kAudioStatusText < ui->playerPrefValueText.size())
                 SetText(ui->playerPrefValueText[kAudioStatusText], message);
+            else
+                ui->WarnMissingDebugTexts(kAudioStatusText + 1);
             return;
     }
 }

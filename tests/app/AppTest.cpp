@@ -56,11 +56,11 @@ TEST_F(HeadlessApp, AutoplayPlaysRaceLevelsAndAdvancesTheSavedLevel) {
     AppOptions o;
     o.headless = true;
     o.autoplay = true;
-    o.levels = 2;
+    o.levels = 3;
     o.dataDir = data.path();
     SessionReport r = RunHeadlessSession(o);
 
-    ASSERT_EQ(r.levels.size(), 2u);
+    ASSERT_EQ(r.levels.size(), 3u);
     // A fresh install starts at level 1; the next build plays the next level of the set.
     EXPECT_EQ(r.levels[0].levelNumber, 1);
     EXPECT_EQ(r.levels[0].levelIndex, 1);
@@ -76,15 +76,20 @@ TEST_F(HeadlessApp, AutoplayPlaysRaceLevelsAndAdvancesTheSavedLevel) {
     }
     EXPECT_NE(r.summary.find("level 1 (set index 1): 1. "), std::string::npos) << r.summary;
     EXPECT_NE(r.summary.find("level 2 (set index 2): 1. "), std::string::npos) << r.summary;
-    EXPECT_NE(r.summary.find("2 levels played, saved level 3"), std::string::npos) << r.summary;
-    EXPECT_EQ(r.savedLevel, 3);
+    EXPECT_NE(r.summary.find("3 levels played, saved level 4"), std::string::npos) << r.summary;
+    EXPECT_EQ(r.savedLevel, 4);
+    // The power-ups come from level 3 on; autoplay takes one in every other level.
+    EXPECT_TRUE(r.levels[0].powerUp.empty());
+    EXPECT_TRUE(r.levels[1].powerUp.empty());
+    EXPECT_FALSE(r.levels[2].powerUp.empty()) << r.summary;
+    EXPECT_NE(r.summary.find("; power-up " + r.levels[2].powerUp), std::string::npos);
 
     // Saved on disk: a new run of the game reads the advanced level.
     EngineOptions next;
     next.dataDir = data.path();
     Engine::ResetForTests(next);
-    EXPECT_EQ(AddOns::Prefs::UserLev(), 3);
-    EXPECT_EQ(AddOns::Prefs::PreviousLevelIndexCompleted(), 2);
+    EXPECT_EQ(AddOns::Prefs::UserLev(), 4);
+    EXPECT_EQ(AddOns::Prefs::PreviousLevelIndexCompleted(), 3);
 }
 
 TEST_F(HeadlessApp, ExitsNonZeroWithTheReasonWhenNothingCanBePlayed) {
@@ -150,6 +155,8 @@ TEST(RaceAutoplayOutcome, DescribesThePlacesInFinishingOrder) {
     EXPECT_EQ(o.Describe(),
               "level 4 (set index 4): 1. AI_1 16.25 s, 2. Player 17.50 s, 3. AI_3 18.00 s, 4. AI_2 did not finish; "
               "player's place 2");
+    o.powerUp = "Sleigh";
+    EXPECT_NE(o.Describe().find("player's place 2; power-up Sleigh"), std::string::npos);
 }
 
 namespace {

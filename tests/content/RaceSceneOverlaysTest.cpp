@@ -87,6 +87,8 @@ TEST_F(RaceSceneOverlays, ThePrivacyPopupOpensItsConfiguredPageAndContinueStarts
     EXPECT_EQ(FindObjectOfType<PrivacyPolicyManager>(), nullptr);
 
     ResetEngine();
+    // Past the launch's splash, whose bar keeps the time running beneath it.
+    StepSeconds(UIManager::kSplashLaunchWindow + 0.1f);
     o.privacyPopup = true;
     o.privacy.privacyPolicyLink = "https://policies.example/velkaro";
     RaceScene::Build(o);

@@ -390,7 +390,8 @@ TEST_F(LevelBuild, LevelTextsFollowTheBuild) {
     Fresh();
     Prefs::SetUserLev(4);
     BuildRace();
-    Text* levelText = race.uiManager->levelTexts.at(0).Get();
+    StepFrames(1);  // the controller's first frame writes the texts too
+    Text* levelText = race.uiManager->gameplayLevelText.Get();
     levelText->SetText("");
     generator->GenerateLevelSoBasedAtOnce();
     StepSeconds(0.06f);
