@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -21,7 +22,8 @@ std::string AppUsage() {
            "  --content-dir DIR   folder of the data assets\n"
            "  --screenshot FILE   open the window, save the menu as FILE-menu.png, click play, save a frame\n"
            "                      of the level as FILE (PNG) and quit\n"
-           "  --scene NAME        start in the race (default) or in the park: race, park\n"
+           "  --scene NAME        start in the race (default), the park or the meta view: race, park, meta\n"
+           "  --scene-one NAME    what the race leads to as scene 1: park (default) or meta\n"
            "  --help              this text\n";
 }
 
@@ -54,13 +56,23 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (a == "--content-dir") {
             if (!value(o.contentDir) || o.contentDir.empty()) return {std::nullopt, "--content-dir needs a folder"};
         } else if (a == "--scene") {
-            if (!value(o.scene) || (o.scene != "race" && o.scene != "park"))
-                return {std::nullopt, "--scene needs race or park"};
+            if (!value(o.scene) || (o.scene != "race" && o.scene != "park" && o.scene != "meta"))
+                return {std::nullopt, "--scene needs race, park or meta"};
+        } else if (a == "--scene-one") {
+            if (!value(o.sceneOne) || (o.sceneOne != "park" && o.sceneOne != "meta"))
+                return {std::nullopt, "--scene-one needs park or meta"};
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return {std::nullopt, "--screenshot needs a file"};
         } else {
             return {std::nullopt, "unknown option " + a};
         }
+    }
+    // Starting in the park or the meta view, that is what stands at scene 1.
+    const bool sceneOneGiven = std::find(args.begin(), args.end(), "--scene-one") != args.end();
+    if (o.scene == "park" || o.scene == "meta") {
+        if (sceneOneGiven && o.sceneOne != o.scene)
+            return {std::nullopt, "--scene " + o.scene + " and --scene-one " + o.sceneOne + " disagree"};
+        o.sceneOne = o.scene;
     }
     return {o, {}};
 }

@@ -17,7 +17,9 @@ struct AppOptions {
     // In the window: the menu into "<file>-menu.png", a click on play, then a frame of the
     // level into the file, and quit.
     std::string screenshot;
-    std::string scene = "race";  // the scene to start in: "race" or "park"
+    std::string scene = "race";  // the scene to start in: "race", "park" or "meta"
+    // What stands at scene 1, where the race leads: "park" or "meta" ("meta" with --scene meta).
+    std::string sceneOne = "park";
     bool help = false;
 };
 

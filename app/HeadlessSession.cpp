@@ -1,6 +1,7 @@
 #include "app/HeadlessSession.h"
 
 #include "app/LevelEndAutoplay.h"
+#include "content/SceneOne.h"
 #include "content/park/ParkScene.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
@@ -61,9 +62,7 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
     RaceScene::Options sceneOptions;
     if (!options.contentDir.empty()) sceneOptions.contentDir = options.contentDir;
     RaceScene::Register(sceneOptions);
-    ParkScene::Options parkOptions;
-    if (!options.contentDir.empty()) parkOptions.contentDir = options.contentDir;
-    ParkScene::Register(parkOptions);
+    SceneOne::Register(SceneOne::Parse(options.sceneOne).value_or(SceneOne::Kind::Park), options.contentDir);
 
     SessionReport r;
     if (options.scene == "park") {
@@ -71,6 +70,16 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
         if (options.autoplay) {
             r.park = ParkAutoplay::Play(ParkScene::Current(), kFrameTime, kParkRounds, options.frames);
             r.summary += r.park.Describe() + "\n";
+        } else {
+            int frames = options.frames > 0 ? options.frames : 120;
+            for (int i = 0; i < frames && !Application::quitRequested(); ++i)
+                Engine::StepFrame(kFrameTime);
+        }
+    } else if (options.scene == "meta") {
+        SceneManager::LoadSceneImmediately(SceneOne::kSceneIndex);
+        if (options.autoplay) {
+            r.meta = MetaAutoplay::Play(kFrameTime, options.frames);
+            r.summary += r.meta.Describe() + "\n";
         } else {
             int frames = options.frames > 0 ? options.frames : 120;
             for (int i = 0; i < frames && !Application::quitRequested(); ++i)
@@ -119,7 +128,7 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
     r.objects = CountObjects();
     r.summary += text::Format("headless session: scene '{0}', {1} objects, {2} frames, {3:F2} s of game time",
                               SceneManager::GetActiveScene().name, r.objects, r.frames, r.gameSeconds);
-    if (options.autoplay && options.scene != "park")
+    if (options.autoplay && options.scene == "race")
         r.summary +=
             text::Format(", {0} levels played, saved level {1}", static_cast<int>(r.levels.size()), r.savedLevel);
     if (!r.unplayable.empty()) r.summary += "\nnothing could be played: " + r.unplayable;

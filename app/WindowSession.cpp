@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 
+#include "app/MetaInWindow.h"
 #include "app/ParkInWindow.h"
 #include "app/RaceAutoplay.h"
 #include "app/RaceInWindow.h"
+#include "content/SceneOne.h"
 #include "content/park/ParkScene.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
@@ -69,9 +71,11 @@ int TakeScreenshots(RaceInWindow& race, const std::string& path) {
     return SaveFrame(path) ? 0 : 1;
 }
 
-// The park a few seconds after it opened: the splash over, the first payments in the piles.
-int TakeParkScreenshot(ParkInWindow& park, const std::string& path) {
-    park.Load();
+// Scene 1 a few seconds after it opened: in the park the splash over and the first payments
+// in the piles; in the meta view its tutorial.
+template <class SceneInWindow>
+int TakeSceneOneScreenshot(SceneInWindow& scene, const std::string& path) {
+    scene.Load();
     Engine::StepFrames(330, kScreenshotFrameTime);
     Window::RequestScreenshot(path);
     Engine::StepFrame(kScreenshotFrameTime);
@@ -104,37 +108,49 @@ bool RunWindowSession(const AppOptions& options, int& exitCode, std::string& sum
     if (!options.contentDir.empty()) sceneOptions.contentDir = options.contentDir;
     sceneOptions.privacyPopup = true;
     RaceScene::Register(sceneOptions);
-    ParkScene::Options parkOptions;
-    if (!options.contentDir.empty()) parkOptions.contentDir = options.contentDir;
-    ParkScene::Register(parkOptions);
+    const SceneOne::Kind sceneOne = SceneOne::Parse(options.sceneOne).value_or(SceneOne::Kind::Park);
+    SceneOne::Register(sceneOne, options.contentDir);
 
     RaceInWindow race(options);
     ParkInWindow park(options);
-    bool inPark = options.scene == "park";
+    MetaInWindow meta(options);
+    const bool metaIsSceneOne = sceneOne == SceneOne::Kind::Meta;
+    bool inSceneOne = options.scene == "park" || options.scene == "meta";
     exitCode = 0;
     if (!options.screenshot.empty()) {
-        if (inPark) {
-            exitCode = TakeParkScreenshot(park, options.screenshot);
+        if (inSceneOne) {
+            exitCode = metaIsSceneOne ? TakeSceneOneScreenshot(meta, options.screenshot)
+                                      : TakeSceneOneScreenshot(park, options.screenshot);
         } else {
             race.Load();
             exitCode = TakeScreenshots(race, options.screenshot);
         }
     } else {
-        if (inPark)
+        if (inSceneOne && metaIsSceneOne)
+            meta.Load();
+        else if (inSceneOne)
             park.Load();
         else
             race.Load();
         while (!Application::quitRequested() && (options.frames <= 0 || Time::frameCount() < options.frames)) {
             Engine::RunFrame();
             const int scene = SceneManager::GetActiveScene().buildIndex;
-            // The park's way back leads into the race as the window plays it.
-            if (inPark && scene == RaceScene::kSceneIndex) inPark = false;
-            if (inPark) {
-                park.AfterFrame();
+            // Scene 1's way back leads into the race as the window plays it.
+            if (inSceneOne && scene == RaceScene::kSceneIndex) inSceneOne = false;
+            if (inSceneOne) {
+                if (metaIsSceneOne)
+                    meta.AfterFrame();
+                else
+                    park.AfterFrame();
                 continue;
             }
-            // A level end that goes on to the park stays the race's until the race is back.
-            if (scene == ParkScene::kSceneIndex) park.AfterFrame();
+            // A level end that goes on to scene 1 stays the race's until the race is back.
+            if (scene == ParkScene::kSceneIndex) {
+                if (metaIsSceneOne)
+                    meta.AfterFrame();
+                else
+                    park.AfterFrame();
+            }
             race.AfterFrame();
         }
     }

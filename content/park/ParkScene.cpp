@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "content/park/AmbientWalkers.h"
+#include "content/park/CharacterHands.h"
+#include "content/park/HandProps.h"
 #include "content/park/ParkCameraRig.h"
 #include "content/park/PileFeeder.h"
 #include "content/race/PanelParts.h"
@@ -245,6 +248,9 @@ Scene Build(const Options& options) {
         s.cash = BuildCashManager();
         s.hud = BuildHud(s);
         s.player = BuildCharacter(nullptr);
+        if (Transform* body = s.player->transform()->Find("Body")) CharacterHands::Fit(body->gameObject());
+        AmbientWalkers::Build();
+        HandProps::Build();
         s.piles.push_back(
             BuildPile("GateCash", {2.2f, 0, 5.5f}, PileFeeder::Place::EntryGate, VehicleType::Human, 1.5f));
         s.piles.push_back(BuildPile("RideCash", {-2.2f, 0, 11}, PileFeeder::Place::Ride, VehicleType::Car, 2.5f));

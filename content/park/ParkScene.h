@@ -3,7 +3,8 @@
 // service, the park data with its save file, the cash tuning and bill pool, the HUD with
 // the wallet counter, the way back to the race and the joystick, the character, the camera
 // rig with a view switch zone, and three cash piles (beside the entry gate, the car ride
-// and its shop) fed in place of the customers that are still to come.
+// and its shop) fed in place of the customers that are still to come. Along the back
+// promenade the park's ambient life (AmbientWalkers, HandProps) goes about its day.
 
 #include <string>
 #include <vector>

@@ -174,6 +174,27 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
                       "'");
 }
 
+void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+    if (!_controller) return;
+    int first = layer < 0 ? 0 : layer, last = layer < 0 ? layerCount() - 1 : layer;
+    for (int i = first; i <= last && i < layerCount(); ++i) {
+        const int current = _layers[static_cast<size_t>(i)].state;
+        if (stateNameHash == 0) {
+            if (current < 0) continue;
+            Enter(i, current, normalizedTime);
+            return;
+        }
+        const auto& states = _controller->layers[static_cast<size_t>(i)].states;
+        for (size_t s = 0; s < states.size(); ++s)
+            if (StringToHash(states[s].name) == stateNameHash) {
+                Enter(i, static_cast<int>(s), normalizedTime);
+                return;
+            }
+    }
+    Debug::LogWarning("Animator.Play: state hash " + std::to_string(stateNameHash) + " could not be found on '" +
+                      GetName() + "'");
+}
+
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     AnimatorStateInfo info;
     if (!_controller || layer < 0 || layer >= layerCount()) return info;

@@ -49,6 +49,9 @@ public:
     // Resets parameters, layers and states to the controller's defaults.
     void SetRuntimeAnimatorController(AnimatorControllerRef controller);
     float speed = 1.0f;
+    // Whether the states' clips may move the object. No clip here carries motion of its
+    // own, so the flag moves nothing; the game switches it as an engine with clips needs.
+    bool applyRootMotion = false;
 
     void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
     void SetFloat(int id, float value);
@@ -75,6 +78,9 @@ public:
 
     // Enters the state at once; layer -1 finds the first layer holding it.
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
+    // By the hash of the state's name; hash 0 is the layer's current state (so it
+    // restarts at normalizedTime). Layer -1 finds the first layer holding it.
+    void Play(int stateNameHash, int layer, float normalizedTime);
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
 
     // Inside OnAnimatorIK only: elsewhere a warning is logged and nothing changes.

@@ -8,14 +8,34 @@
 #include "app/HeadlessSession.h"
 #include "tests/support/SceneFixture.h"
 
-TEST(ParkOption, TheSceneIsRaceOrPark) {
-    EXPECT_EQ(ParseAppOptions({}).options->scene, "race");
-    EXPECT_EQ(ParseAppOptions({"--scene", "park"}).options->scene, "park");
-    EXPECT_EQ(ParseAppOptions({"--scene", "race"}).options->scene, "race");
-    for (const auto& args : {std::vector<std::string>{"--scene"}, std::vector<std::string>{"--scene", "moon"}}) {
-        ParseResult bad = ParseAppOptions(args);
+TEST(ParkOption, TheSceneIsRaceParkOrMetaAndSceneOneFollowsIt) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* scene;
+        const char* sceneOne;
+    };
+    for (const Case& c : {Case{{}, "race", "park"}, Case{{"--scene", "park"}, "park", "park"},
+                          Case{{"--scene", "race"}, "race", "park"}, Case{{"--scene", "meta"}, "meta", "meta"},
+                          Case{{"--scene-one", "meta"}, "race", "meta"},
+                          Case{{"--scene-one", "meta", "--scene", "meta"}, "meta", "meta"}}) {
+        ParseResult r = ParseAppOptions(c.args);
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(r.options->scene, c.scene);
+        EXPECT_EQ(r.options->sceneOne, c.sceneOne);
+    }
+    struct Bad {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    for (const Bad& c :
+         {Bad{{"--scene"}, "--scene needs race, park or meta"},
+          Bad{{"--scene", "moon"}, "--scene needs race, park or meta"},
+          Bad{{"--scene-one", "race"}, "--scene-one needs park or meta"},
+          Bad{{"--scene", "park", "--scene-one", "meta"}, "--scene park and --scene-one meta disagree"},
+          Bad{{"--scene-one", "park", "--scene", "meta"}, "--scene meta and --scene-one park disagree"}}) {
+        ParseResult bad = ParseAppOptions(c.args);
         EXPECT_FALSE(bad.options);
-        EXPECT_EQ(bad.error, "--scene needs race or park");
+        EXPECT_EQ(bad.error, c.error);
     }
 }
 

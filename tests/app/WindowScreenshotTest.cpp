@@ -42,12 +42,12 @@ struct GameRun {
 };
 // The game's own exit status is written by the script that runs it: a display runner
 // may end with a status of its own (xvfb-run's clean-up of its temporary files can fail).
-GameRun RunGame(const std::string& prefix, const std::string& png, const TempDir& dir) {
+GameRun RunGame(const std::string& prefix, const std::string& png, const TempDir& dir, const std::string& args = {}) {
     const std::string outputFile = dir.path() + "/output.txt";
     const std::string statusFile = dir.path() + "/status.txt";
     const std::string script = dir.path() + "/run.sh";
     std::ofstream(script) << "'" << VELKARO_APP_BINARY << "' --screenshot '" << png << "' --data-dir '" << dir.path()
-                          << "/data'\necho $? >'" << statusFile << "'\n";
+                          << "/data' " << args << "\necho $? >'" << statusFile << "'\n";
     const std::string command =
         std::string(kChildSanitizers) + " " + prefix + " sh '" + script + "' >'" + outputFile + "' 2>&1";
     int status = std::system(command.c_str());
@@ -116,6 +116,28 @@ TEST(WindowScreenshot, ShowsTheMenuThenAClickOnPlayGivesTheHud) {
     EXPECT_NE(hud.At(270, 880), track) << "the middle vehicle button covers the track at the bottom";
     EXPECT_NE(hud.At(270, 880), hud.At(320, 60));
     EXPECT_NE(menu.At(270, 880), hud.At(270, 880)) << "the vehicle buttons are not shown on the menu";
+}
+
+// Scene 1 as the meta view: the overview of the three lots with the buildings' buttons below.
+TEST(WindowScreenshot, ShowsTheMetaViewWithItsBuildingButtons) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed; the window cannot be tried here";
+    TempDir dir;
+    const std::string png = dir.path() + "/meta.png";
+    GameRun run = RunGame(kVirtualDisplay, png, dir, "--scene meta");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Pixels image;
+    int channels = 0;
+    image.data.reset(stbi_load(png.c_str(), &image.width, &image.height, &channels, 3));
+    ASSERT_TRUE(image.data) << "no PNG at " << png << "\n" << run.output;
+    const auto sky = image.At(4, 150);
+    EXPECT_GT(sky[2], sky[0]) << "the sky above the park is blue";
+    const auto lawn = image.At(500, 250);
+    EXPECT_GT(lawn[1], lawn[0]) << "the lawn is green";
+    for (int x : {100, 270, 440}) {
+        const auto button = image.At(x, 890);
+        EXPECT_GT(button[0], button[2]) << "an orange building button at " << x;
+        EXPECT_NE(button, lawn);
+    }
 }
 
 TEST(WindowScreenshot, AFileThatCannotBeWrittenFailsTheRun) {

@@ -124,6 +124,22 @@ TEST_F(AnimatorTest, LoopingStatesRepeatTheirEventsAndPlayEntersAtOnce) {
     EXPECT_TRUE(log.Contains(LogType::Warning, "Nowhere"));
 }
 
+TEST_F(AnimatorTest, PlayByHashEntersTheNamedStateAndHashZeroRestartsTheCurrentOne) {
+    animator->SetBool("Fast", true);
+    StepFrames(26);  // into Run, and half a second on
+    ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+    EXPECT_GT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.4f);
+    animator->Play(0, 0, 0.0f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+    animator->Play(Animator::StringToHash("Wave"), -1, 0.5f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("Wave"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(1).normalizedTime, 0.5f);
+    animator->Play(Animator::StringToHash("Nowhere"), 0, 0.0f);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "could not be found"));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+}
+
 TEST_F(AnimatorTest, LayerWeightsAreClampedAndTheBaseLayerAlwaysWeighsOne) {
     EXPECT_FLOAT_EQ(animator->GetLayerWeight(0), 1.0f);
     EXPECT_FLOAT_EQ(animator->GetLayerWeight(1), 0.0f);
