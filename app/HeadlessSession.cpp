@@ -1,5 +1,7 @@
 #include "app/HeadlessSession.h"
 
+#include "app/ContentCheck.h"
+
 #include "content/park/ParkScene.h"
 #include "content/race/RaceScene.h"
 #include "engine/Engine.h"
@@ -10,8 +12,8 @@ namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
 // Simulated seconds a level may last before autoplay gives up on it.
 constexpr float kLevelLimitSeconds = 120.0f;
-// Times autoplay walks its route over the park's piles.
-constexpr int kParkRounds = 2;
+// Game time of one park visit in autoplay (unless --frames bounds it).
+constexpr float kParkVisitSeconds = 300.0f;
 
 // Builds the race scene anew and lets its objects take their first frames, as the level's
 // menu does before the play button.
@@ -58,9 +60,12 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
 
     SessionReport r;
     if (options.scene == "park") {
+        ParkAutoplay::UnlockStartingVehicles(ContentFolder(options));
         SceneManager::LoadSceneImmediately(ParkScene::kSceneIndex);
         if (options.autoplay) {
-            r.park = ParkAutoplay::Play(ParkScene::Current(), kFrameTime, kParkRounds, options.frames);
+            const float seconds =
+                options.frames > 0 ? static_cast<float>(options.frames) * kFrameTime : kParkVisitSeconds;
+            r.park = ParkAutoplay::Play(ParkScene::Current(), kFrameTime, seconds, options.frames);
             r.summary += r.park.Describe() + "\n";
         } else {
             int frames = options.frames > 0 ? options.frames : 120;

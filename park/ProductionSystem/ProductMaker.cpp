@@ -5,10 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/time/Time.h"
 #include "foundation/AddOns/Debugger.h"
 #include "park/ProductionSystem/ProductStorage.h"
-#include "park/ProductionSystem/TransferRule.h"
 
 using AddOns::Debugger;
 
@@ -28,24 +26,3 @@ bool ProductMaker::FindStorage(const char* missingText) {
     productStorage = found.front();
     return true;
 }
-
-namespace TransferRule {
-
-bool PassDue(MovementCategory category, bool busy, float& delayTimer, float iterationTime) {
-    switch (category) {
-        case MovementCategory::TimerBased:
-            if (delayTimer > 0.0f) {
-                delayTimer -= Time::fixedDeltaTime();
-                return false;
-            }
-            delayTimer = iterationTime;
-            return true;
-        case MovementCategory::Whole:
-            return true;
-        case MovementCategory::OneByOne:
-            return !busy;
-    }
-    throw ArgumentOutOfRangeException("movementCategory");
-}
-
-}  // namespace TransferRule
