@@ -367,10 +367,10 @@ void BuildGround() {
 NavMeshSurface* BuildNavigation() {
     auto* surface = GameObject::Create("Navigation")->AddComponent<NavMeshSurface>();
     surface->layerMask = (1 << kGroundLayer) | (1 << kObstacleLayer);
-    surface->settings.agentRadius = 0.4f;
+    surface->settings.agentRadius = 0.5f;
     surface->settings.agentHeight = 2.0f;
     surface->settings.agentClimb = 0.3f;
-    surface->settings.voxelSize = 0.2f;
+    surface->settings.voxelSize = 0.25f;
     surface->settings.voxelHeight = 0.2f;
     surface->settings.maxAgents = 256;
     return surface;

@@ -1,6 +1,7 @@
 #include "park/Animation/SetIk.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 
