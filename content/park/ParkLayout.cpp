@@ -39,6 +39,7 @@ constexpr float kZoneRowZ[] = {8.0f, 30.0f, 52.0f};
 // of the line sends the waiting customers on.
 constexpr float kQueueSpacing = 2.4f;
 constexpr Vector3 kWarehouse{0, 0, 30};
+constexpr Vector3 kCharacterStart{0, 0, 4};
 
 const Color kPath{0.85f, 0.8f, 0.68f};
 const Color kCash{0.35f, 0.8f, 0.35f};
@@ -396,6 +397,8 @@ Layout Build() {
 
 void EquipCharacter(PlayerController& player) {
     Transform* root = player.transform();
+    // The character starts inside the gates, the first ride zones on either hand.
+    root->SetPosition(kCharacterStart);
     GameObject* holder = GameObject::Create("StackHolder", root);
     holder->transform()->SetLocalPosition({0, 1.1f, 0.6f});
     GameObject* container = GameObject::Create("StackContainer", root);
