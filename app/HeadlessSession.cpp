@@ -1,5 +1,6 @@
 #include "app/HeadlessSession.h"
 
+#include "app/ContentCheck.h"
 #include "app/LevelEndAutoplay.h"
 #include "content/SceneOne.h"
 #include "content/park/ParkScene.h"
@@ -15,8 +16,8 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr float kLevelLimitSeconds = 120.0f;
 // And its level end: the panels, a few ads on the way, the coins.
 constexpr float kLevelEndLimitSeconds = 90.0f;
-// Times autoplay walks its route over the park's piles.
-constexpr int kParkRounds = 2;
+// Game time of one park visit in autoplay (unless --frames bounds it).
+constexpr float kParkVisitSeconds = 300.0f;
 
 // A spin of the colour wheel every fourth level, once the menu offers it.
 bool SpinsIn(int levelNumber) {
@@ -66,9 +67,12 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
 
     SessionReport r;
     if (options.scene == "park") {
+        ParkAutoplay::UnlockStartingVehicles(ContentFolder(options));
         SceneManager::LoadSceneImmediately(ParkScene::kSceneIndex);
         if (options.autoplay) {
-            r.park = ParkAutoplay::Play(ParkScene::Current(), kFrameTime, kParkRounds, options.frames);
+            const float seconds =
+                options.frames > 0 ? static_cast<float>(options.frames) * kFrameTime : kParkVisitSeconds;
+            r.park = ParkAutoplay::Play(ParkScene::Current(), kFrameTime, seconds, options.frames);
             r.summary += r.park.Describe() + "\n";
         } else {
             int frames = options.frames > 0 ? options.frames : 120;

@@ -1,44 +1,93 @@
 #include "app/ParkAutoplay.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "content/race/VehicleAssets.h"
 #include "engine/Engine.h"
-#include "foundation/AddOns/MovementHandler.h"
 #include "foundation/AddOns/Prefs.h"
 #include "park/Camera/CameraManager.h"
 #include "park/CashSystem/CashContainerHandler.h"
+#include "park/Customer/CustomerHandler.h"
+#include "park/Customer/CustomerManager.h"
 #include "park/Data/DataManager.h"
 #include "park/Data/ParkSaveFile.h"
+#include "park/Gameplay/RideHandler.h"
+#include "park/Gameplay/ShopHandler.h"
 #include "park/Player/PlayerController.h"
+#include "park/ProductionSystem/AutoProductMaker.h"
+#include "park/ProductionSystem/ProductStorage.h"
+#include "park/ProductionSystem/StackHandler.h"
+#include "park/ProductionSystem/StackToStorageMover.h"
+#include "park/UI/HI_UIManager.h"
 
 namespace {
-// How long the character waits at a pile for cash before it walks on.
-constexpr float kWaitAtPile = 8.0f;
-constexpr float kWalkLimit = 20.0f;
+constexpr float kReach = 0.45f;
+// An errand that takes longer than this (the way blocked) is given up.
+constexpr float kWalkLimit = 25.0f;
+// A pile is worth the walk from this much cash.
+constexpr int kPileWorthPicking = 10;
+const Vector3 kIdleSpot{0, 0, 12};
+
+float Flat(Vector3 a, Vector3 b) {
+    return Vector2{a.x - b.x, a.z - b.z}.magnitude();
+}
+
+// From a place of a ride zone towards the avenue.
+Vector3 Out(Vector3 place) {
+    return {place.x < 0.0f ? 1.0f : -1.0f, 0, 0};
+}
+
+StackHandler* Carried(ParkScene::Scene& scene) {
+    return scene.player ? scene.player->GetComponent<StackHandler>() : nullptr;
+}
+
+template <class F>
+int Sum(const std::vector<ParkMinute>& minutes, F field) {
+    int n = 0;
+    for (const ParkMinute& m : minutes)
+        n += m.*field;
+    return n;
+}
 }  // namespace
 
-int ParkOutcome::collected() const {
-    int sum = 0;
-    for (const PilePick& p : picks)
-        sum += p.amount;
-    return sum;
+int ParkOutcome::customersServed() const {
+    return Sum(minutes, &ParkMinute::customersServed);
+}
+int ParkOutcome::cashEarned() const {
+    return Sum(minutes, &ParkMinute::cashEarned);
+}
+int ParkOutcome::productsMade() const {
+    return Sum(minutes, &ParkMinute::productsMade);
+}
+int ParkOutcome::cashCollected() const {
+    return Sum(minutes, &ParkMinute::cashCollected);
+}
+int ParkOutcome::productsDelivered() const {
+    return Sum(minutes, &ParkMinute::productsDelivered);
 }
 
 std::string ParkOutcome::Describe() const {
     std::string out;
-    for (const PilePick& p : picks)
-        out += text::Format("{0:F2} s: picked {1} at {2}, wallet {3}\n", p.seconds, p.amount, p.pile, p.wallet);
-    std::string piles;
-    for (size_t i = 0; i < savedPiles.size(); ++i)
-        piles += (i ? ", " : "") + std::to_string(savedPiles[i]);
+    for (const ParkMinute& m : minutes)
+        out += text::Format(
+            "minute {0}: {1} customers served, {2} cash earned, {3} products made ({4} cash picked up, {5} products "
+            "shelved)\n",
+            m.minute, m.customersServed, m.cashEarned, m.productsMade, m.cashCollected, m.productsDelivered);
     out += text::Format(
-        "park autoplay: {0} picks, {1} cash collected, {2} bills flown, wallet {3} -> {4}; saved wallet {5}, piles "
-        "[{6}]",
-        static_cast<int>(picks.size()), collected(), billsFlown, walletAtStart, walletAtEnd, savedWallet, piles);
+        "park autoplay: {0} customers came, {1} served, {2} cash earned, {3} products made, {4} shelved; wallet {5} -> "
+        "{6}; saved wallet {7}, {8} cash saved in the piles",
+        customersSpawned, customersServed(), cashEarned(), productsMade(), productsDelivered(), walletAtStart,
+        walletAtEnd, savedWallet, savedPileCash);
     return out;
 }
 
 namespace ParkAutoplay {
+
+void UnlockStartingVehicles(const std::string& contentDir) {
+    VehicleAssets::Load(contentDir)->ReadVehicleStat();
+}
 
 bool SteerTowards(ParkScene::Scene& scene, Vector3 target, float reach) {
     if (!scene.player || !scene.joystick) return false;
@@ -55,60 +104,204 @@ bool SteerTowards(ParkScene::Scene& scene, Vector3 target, float reach) {
     return false;
 }
 
-ParkOutcome Play(ParkScene::Scene& scene, float dt, int rounds, int maxFrames) {
+Script::Script(ParkScene::Scene& scene) : _scene(scene) {
+    if (scene.player) _leaveBy = scene.player->transform()->position();
+    // Every package that reaches a shop's shelf came from the character's stack.
+    for (const ParkLayout::Zone& z : scene.layout.zones)
+        if (z.shop && z.shop->productStorage) z.shop->productStorage->onItemAdded = [this] { ++_delivered; };
+}
+
+void Script::Begin(Kind kind, Vector3 approach, Vector3 spot, std::string name) {
+    _kind = kind;
+    _name = std::move(name);
+    _route.clear();
+    const Vector3 at = _scene.player->transform()->position();
+    if (Flat(at, _leaveBy) > 1.0f && Flat(at, spot) > 1.0f) _route.push_back(_leaveBy);
+    if (Flat(approach, spot) > 0.1f) _route.push_back(approach);
+    _route.push_back(spot);
+    _leg = 0;
+    _leaveBy = approach;
+    _there = 0.0f;
+}
+
+bool Script::ChooseRide() {
+    const Vector3 at = _scene.player->transform()->position();
+    float nearest = std::numeric_limits<float>::max();
+    for (const ParkLayout::Zone& z : _scene.layout.zones) {
+        RideHandler* r = z.ride;
+        if (!r || r->level == 0 || r->aiLevel != 0 || !r->waitingCustomer || !r->playerProcessingSpot) continue;
+        const Vector3 spot = r->playerProcessingSpot->transform()->position();
+        if (Flat(at, spot) < nearest) {
+            nearest = Flat(at, spot);
+            _ride = r;
+        }
+    }
+    if (!_ride) return false;
+    const Vector3 spot = _ride->playerProcessingSpot->transform()->position();
+    Begin(Kind::ServeRide, spot + Out(spot) * 2.0f, spot,
+          "serve the " + std::string(ToString(_ride->rideVehicleType)) + " ride");
+    return true;
+}
+
+bool Script::ChooseProducts() {
+    const ParkLayout::Layout& park = _scene.layout;
+    const StackHandler* stack = Carried(_scene);
+    const int carried = stack ? stack->StackedItemsCount() : 0;
+    // The open shop with the emptiest shelf.
+    const ParkLayout::Zone* shop = nullptr;
+    for (const ParkLayout::Zone& z : park.zones) {
+        const ProductStorage* shelf = z.shop ? z.shop->productStorage.Get() : nullptr;
+        if (!z.mover || !shelf || z.shop->level == 0 || !shelf->HasCapacity()) continue;
+        if (!shop || shelf->StackedItemCount() < shop->shop->productStorage->StackedItemCount()) shop = &z;
+    }
+    if (!shop) return false;
+    if (carried > 0) {
+        _mover = shop->mover;
+        const Vector3 spot = _mover->transform()->position();
+        Begin(Kind::Refill, spot + Out(spot) * 3.5f, spot,
+              "refill the " + std::string(ToString(shop->vehicle)) + " shop");
+        return true;
+    }
+    if (!park.warehouse || park.warehouse->StackedItemCount() == 0) return false;
+    const Vector3 spot = park.warehouse->transform()->position();
+    Begin(Kind::Collect, spot + Vector3{0, 0, -1.5f}, spot, "collect packages");
+    return true;
+}
+
+bool Script::ChoosePile() {
+    int most = kPileWorthPicking - 1;
+    for (CashContainerHandler* p : _scene.layout.piles)
+        if (p && p->CashValue() > most && !p->isAdding()) {
+            most = p->CashValue();
+            _pile = p;
+        }
+    if (!_pile) return false;
+    const Vector3 spot = _pile->transform()->position();
+    Begin(Kind::Pick, spot, spot, "pick up " + _pile->gameObject()->name);
+    return true;
+}
+
+void Script::Choose() {
+    _ride = nullptr;
+    _mover = nullptr;
+    _pile = nullptr;
+    // The three kinds of work take turns, so that no one of them starves the others.
+    for (int k = 0; k < 3; ++k) {
+        const int kind = (_turn + k) % 3;
+        if ((kind == 0 && ChooseRide()) || (kind == 1 && ChooseProducts()) || (kind == 2 && ChoosePile())) {
+            _turn = (kind + 1) % 3;
+            return;
+        }
+    }
+    Begin(Kind::Idle, kIdleSpot, kIdleSpot, "wait");
+}
+
+bool Script::Done() const {
+    const bool arrived = _leg >= _route.size();
+    if (!arrived) return false;
+    const StackHandler* stack = Carried(_scene);
+    switch (_kind) {
+        case Kind::ServeRide:
+            return (_there > 0.3f && (!_ride || !_ride->waitingCustomer)) || _there > 15.0f;
+        case Kind::Collect: {
+            const ProductStorage* w = _scene.layout.warehouse;
+            const bool full = !stack || stack->StackedItemsCount() >= stack->stackCapacity;
+            return full || (w && w->StackedItemCount() == 0 && _there > 0.5f) || _there > 8.0f;
+        }
+        case Kind::Refill: {
+            const ProductStorage* shelf = _mover ? _mover->productStorage.Get() : nullptr;
+            return (stack && stack->StackedItemsCount() == 0) || !shelf || !shelf->HasCapacity() || _there > 8.0f;
+        }
+        case Kind::Pick:
+            return !_pile || (_pile->CashValue() == 0 && !_pile->isPicking()) || _there > 3.0f;
+        case Kind::Idle:
+            return _there > 1.0f;
+        case Kind::None:
+            return true;
+    }
+    return true;
+}
+
+void Script::Step(float dt) {
+    if (!_scene.player || !_scene.joystick) return;
+    if (_kind == Kind::None || Done()) Choose();
+    if (_leg < _route.size()) {
+        if (SteerTowards(_scene, _route[_leg], kReach)) ++_leg;
+        _there += dt;
+        // Walking too long: the way is blocked; think again from here.
+        if (_there > kWalkLimit) {
+            _leaveBy = _scene.player->transform()->position();
+            _kind = Kind::None;
+        }
+        if (_leg >= _route.size()) _there = 0.0f;
+        return;
+    }
+    _scene.joystick->Release();
+    _there += dt;
+}
+
+ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames) {
     ParkOutcome o;
-    auto out = [&] { return maxFrames > 0 && o.frames >= maxFrames; };
-    // Every frame notes the piles picked in it, with what the wallet gained.
-    std::vector<bool> picking(scene.piles.size(), false);
-    auto step = [&] {
+    Script script(scene);
+    CustomerManager* customers = scene.layout.customers;
+    AutoProductMaker* maker = scene.layout.warehouseMaker;
+    auto served = [&] { return customers ? customers->visitsCompleted() : 0; };
+    auto made = [&] { return maker ? maker->producedCount() : 0; };
+
+    // The park's first frame loads its data; the splash shows the restored piles.
+    Engine::StepFrame(dt);
+    ++o.frames;
+    o.walletAtStart = DataManager::UserCash;
+    ParkMinute current;
+    current.minute = 1;
+    int lastServed = served(), lastEarned = HI_UIManager::TotalIncome, lastMade = made(), lastDelivered = 0;
+    float minuteStart = Time::time();
+    auto close = [&] {
+        current.customersServed = served() - lastServed;
+        current.cashEarned = HI_UIManager::TotalIncome - lastEarned;
+        current.productsMade = made() - lastMade;
+        current.productsDelivered = script.productsDelivered() - lastDelivered;
+        o.minutes.push_back(current);
+        lastServed = served();
+        lastEarned = HI_UIManager::TotalIncome;
+        lastMade = made();
+        lastDelivered = script.productsDelivered();
+        current = ParkMinute{};
+        current.minute = static_cast<int>(o.minutes.size()) + 1;
+        minuteStart = Time::time();
+    };
+    const float start = Time::time();
+    while (Time::time() - start < seconds && (maxFrames <= 0 || o.frames < maxFrames) &&
+           !Application::quitRequested()) {
+        script.Step(dt);
         const int wallet = DataManager::UserCash;
         Engine::StepFrame(dt);
         ++o.frames;
-        for (size_t i = 0; i < scene.piles.size(); ++i) {
-            const bool now = scene.piles[i]->isPicking();
-            if (now && !picking[i]) {
-                o.picks.push_back({scene.piles[i]->gameObject()->name, DataManager::UserCash - wallet,
-                                   DataManager::UserCash, Time::time()});
-                o.billsFlown += static_cast<int>(scene.piles[i]->cashHolders.size());
-            }
-            picking[i] = now;
-        }
-    };
-    // The park's first frame loads its data; the splash shows the restored piles.
-    step();
-    o.walletAtStart = DataManager::UserCash;
-    for (int round = 0; round < rounds && !out(); ++round) {
-        for (CashContainerHandler* pile : scene.piles) {
-            const Vector3 spot = pile->transform()->position();
-            float walked = 0.0f;
-            while (!SteerTowards(scene, spot, 0.6f) && walked < kWalkLimit && !out()) {
-                step();
-                walked += dt;
-            }
-            scene.joystick->Release();
-            const int before = DataManager::UserCash;
-            float waited = 0.0f;
-            // Stands in the pile until its cash has come (the pile is picked at once).
-            while (DataManager::UserCash == before && waited < kWaitAtPile && !out()) {
-                step();
-                waited += dt;
-            }
-        }
+        if (DataManager::UserCash > wallet) current.cashCollected += DataManager::UserCash - wallet;
+        if (Time::time() - minuteStart >= 60.0f - 1e-3f) close();
     }
+    if (Time::time() - minuteStart > dt * 0.5f) close();
+    scene.joystick->Release();
+    o.seconds = Time::time() - start;
     o.walletAtEnd = DataManager::UserCash;
+    o.customersSpawned = CustomerManager::CustomerCount;
+    for (const CashContainerHandler* p : scene.piles)
+        if (p) o.pileCashAtEnd += p->CashValue() + p->pendingCashValue();
     // The phone goes to the background: the park saves.
     Application::SetPaused(true);
-    step();
+    Engine::StepFrame(dt);
     Application::SetPaused(false);
-    step();
+    Engine::StepFrame(dt);
+    o.frames += 2;
     o.savedWallet = AddOns::Prefs::HI_UserCash();
     if (scene.data) {
         const ThemePark saved = ParkSaveFile::Load(scene.data->dataFileName()).park;
-        if (Length(saved.entryGates) > 0) o.savedPiles.push_back((*saved.entryGates)[0].savedCashValue);
-        if (Length(saved.rideZones) > 1) {
-            o.savedPiles.push_back((*saved.rideZones)[1].rideCashValue);
-            o.savedPiles.push_back((*saved.rideZones)[1].shopCashValue);
-        }
+        if (saved.entryGates)
+            for (const EntryGate& g : *saved.entryGates)
+                o.savedPileCash += g.savedCashValue;
+        if (saved.rideZones)
+            for (const RideZone& z : *saved.rideZones)
+                o.savedPileCash += z.rideCashValue + z.shopCashValue;
     }
     return o;
 }

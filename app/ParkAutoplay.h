@@ -1,6 +1,9 @@
 #pragma once
-// The park played without a person: the character walks a scripted route from pile to
-// pile by the joystick, as a player would, and waits at each until it is picked.
+// The park played without a person: a scripted character runs a visit of the park as a
+// player would, by the joystick: it serves the customers waiting at rides without an
+// attendant, carries packages from the warehouse to the shops whose shelves run low, and
+// picks up the cash lying in the piles. The visit reports, per minute of game time, the
+// customers served, the cash they paid and the products made.
 
 #include <string>
 #include <vector>
@@ -8,23 +11,36 @@
 #include "content/park/ParkScene.h"
 #include "engine/math/Vector3.h"
 
-struct PilePick {
-    std::string pile;
-    int amount = 0;     // cash the pick added to the wallet
-    int wallet = 0;     // the wallet after it
-    float seconds = 0;  // game time of the pick
+class CashContainerHandler;
+class RideHandler;
+class StackToStorageMover;
+
+// One minute of the visit (the last may be shorter).
+struct ParkMinute {
+    int minute = 0;
+    int customersServed = 0;    // visits that ended in the minute
+    int cashEarned = 0;         // paid into the piles by served customers
+    int productsMade = 0;       // made in the warehouse
+    int cashCollected = 0;      // picked up into the wallet
+    int productsDelivered = 0;  // carried onto the shops' shelves
 };
 
 struct ParkOutcome {
-    std::vector<PilePick> picks;
+    std::vector<ParkMinute> minutes;
+    int customersSpawned = 0;
     int walletAtStart = 0;
     int walletAtEnd = 0;
-    int billsFlown = 0;
     int frames = 0;
+    float seconds = 0.0f;
     // What the save file and the wallet preference hold after the park was left.
     int savedWallet = 0;
-    std::vector<int> savedPiles;  // gate, ride, shop
-    int collected() const;
+    int savedPileCash = 0;  // the cash the saved piles hold
+    int pileCashAtEnd = 0;  // the cash lying in the piles when the park was left
+    int customersServed() const;
+    int cashEarned() const;
+    int productsMade() const;
+    int cashCollected() const;
+    int productsDelivered() const;
     std::string Describe() const;
 };
 
@@ -34,8 +50,46 @@ namespace ParkAutoplay {
 // true once it stands within reach of it (the stick is then released).
 bool SteerTowards(ParkScene::Scene& scene, Vector3 target, float reach);
 
-// Walks the route rounds times over the piles, then pauses the game (which saves the park)
-// and reads back what was saved.
-ParkOutcome Play(ParkScene::Scene& scene, float dt, int rounds, int maxFrames = 0);
+// The scripted player: each frame it keeps to its errand or picks the next one.
+class Script {
+public:
+    explicit Script(ParkScene::Scene& scene);
+    // Steers for this frame (call before the frame is run).
+    void Step(float dt);
+    const std::string& errand() const { return _name; }
+    int productsDelivered() const { return _delivered; }
+
+private:
+    enum class Kind { None, ServeRide, Collect, Refill, Pick, Idle };
+    void Choose();
+    bool ChooseRide();
+    bool ChooseProducts();
+    bool ChoosePile();
+    void Begin(Kind kind, Vector3 approach, Vector3 spot, std::string name);
+    bool Done() const;
+
+    ParkScene::Scene& _scene;
+    Kind _kind = Kind::None;
+    std::string _name;
+    // The way: out through where the last errand was entered, to the new one's approach,
+    // onto its spot.
+    std::vector<Vector3> _route;
+    size_t _leg = 0;
+    Vector3 _leaveBy;
+    float _there = 0.0f;  // seconds on the spot
+    RideHandler* _ride = nullptr;
+    StackToStorageMover* _mover = nullptr;
+    CashContainerHandler* _pile = nullptr;
+    int _delivered = 0;
+    int _turn = 0;  // which kind of work is looked at first
+};
+
+// The game always opens on the race, whose start unlocks the starting vehicles and with
+// them their ride zones; a run that opens the park directly does that first.
+void UnlockStartingVehicles(const std::string& contentDir);
+
+// Plays seconds of game time (or maxFrames frames, when above 0), then pauses the game
+// (which saves the park) and reads back what was saved.
+ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames = 0);
 
 }  // namespace ParkAutoplay

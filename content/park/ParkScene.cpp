@@ -4,10 +4,9 @@
 #include <string>
 
 #include "content/park/AmbientWalkers.h"
-#include "content/park/CharacterHands.h"
 #include "content/park/HandProps.h"
 #include "content/park/ParkCameraRig.h"
-#include "content/park/PileFeeder.h"
+#include "content/park/ParkLayout.h"
 #include "content/race/PanelParts.h"
 #include "content/race/RaceParts.h"
 #include "engine/Engine.h"
@@ -52,22 +51,6 @@ GameObject* Block(const std::string& name, Transform* parent, Vector3 position, 
     return go;
 }
 
-void BuildGround() {
-    GameObject* ground = Block("Ground", nullptr, {0, -0.5f, 10}, {60, 1, 60}, {0.42f, 0.7f, 0.35f});
-    ground->SetLayer(kGroundLayer);
-    ground->AddComponent<BoxCollider>();
-    // Paths from the gate to the car ride and its shop.
-    Block("Path", nullptr, {0, 0.01f, 10}, {4, 0.02f, 24}, {0.85f, 0.8f, 0.68f});
-    Block("SidePath", nullptr, {3, 0.01f, 17}, {6, 0.02f, 3}, {0.85f, 0.8f, 0.68f});
-    // The entry gate's arch, the car ride's platform and the shop's counter (scenery until
-    // the park's places arrive).
-    Block("GatePostLeft", nullptr, {-2.5f, 2, 3}, {0.5f, 4, 0.5f}, {0.8f, 0.3f, 0.3f});
-    Block("GatePostRight", nullptr, {2.5f, 2, 3}, {0.5f, 4, 0.5f}, {0.8f, 0.3f, 0.3f});
-    Block("GateTop", nullptr, {0, 4.2f, 3}, {5.5f, 0.6f, 0.7f}, {0.8f, 0.3f, 0.3f});
-    Block("CarRide", nullptr, {-5, 0.3f, 13}, {4, 0.6f, 4}, {0.3f, 0.45f, 0.85f}, PrimitiveType::Cylinder);
-    Block("CarShop", nullptr, {6, 1, 17}, {2.5f, 2, 2.5f}, {0.95f, 0.75f, 0.3f});
-}
-
 CashManager* BuildCashManager() {
     auto* cash = GameObject::Create("CashManager")->AddComponent<CashManager>();
     cash->upTimePerUnit = 0.1f;
@@ -88,35 +71,6 @@ CashManager* BuildCashManager() {
     return cash;
 }
 
-// A pile of four columns with the trigger the character stands in.
-CashContainerHandler* BuildPile(const std::string& name, Vector3 at, PileFeeder::Place place, VehicleType zone,
-                                float interval) {
-    GameObject* go = GameObject::Create(name);
-    go->transform()->SetPosition(at);
-    for (int i = 0; i < 4; ++i) {
-        GameObject* column = GameObject::Create("Column" + std::to_string(i + 1), go->transform());
-        column->transform()->SetLocalPosition(
-            {-0.45f + 0.6f * static_cast<float>(i % 2), 0.0f, -0.3f + 0.6f * static_cast<float>(i / 2)});
-        // The column's art: a stack of bills, its height set by the pile through the scale.
-        GameObject* art = GameObject::Create("Bills", column->transform());
-        art->transform()->SetLocalScale({0.5f, 1.0f, 0.3f});
-        art->transform()->SetLocalPosition({0, 0.5f, 0});
-        art->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(PrimitiveType::Cube);
-        art->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create("Cash", {0.35f, 0.8f, 0.35f}));
-    }
-    auto* trigger = go->AddComponent<BoxCollider>();
-    trigger->SetIsTrigger(true);
-    trigger->SetSize({2.4f, 2, 2.4f});
-    trigger->SetCenter({0, 1, 0});
-    auto* pile = go->AddComponent<CashContainerHandler>();
-    auto* feeder = go->AddComponent<PileFeeder>();
-    feeder->pile = pile;
-    feeder->place = place;
-    feeder->zone = zone;
-    feeder->interval = interval;
-    return pile;
-}
-
 PlayerController* BuildCharacter(Camera*) {
     GameObject* go = GameObject::Create("Player");
     go->SetTag("Player");
@@ -134,7 +88,7 @@ PlayerController* BuildCharacter(Camera*) {
     go->AddComponent<PlayerTriggerHandler>();
     auto* player = go->AddComponent<PlayerController>();
     player->characterController = cc;
-    player->ignoreLayered = 1 << kGroundLayer;
+    player->ignoreLayered = 1 << ParkLayout::kGroundLayer;
     player->playerSpeed = 5.0f;
     player->playerRotationSpeed = 0.1f;
 
@@ -239,7 +193,6 @@ Scene Build(const Options& options) {
     {
         BuildScope scope;
         RaceParts::BuildKeptServices();
-        BuildGround();
         s.flights = BuildFlights();
         s.data = GameObject::Create("DataManager")->AddComponent<DataManager>();
         s.data->themeParkDataSo = ParkData(options.contentDir);
@@ -248,13 +201,11 @@ Scene Build(const Options& options) {
         s.cash = BuildCashManager();
         s.hud = BuildHud(s);
         s.player = BuildCharacter(nullptr);
-        if (Transform* body = s.player->transform()->Find("Body")) CharacterHands::Fit(body->gameObject());
         AmbientWalkers::Build();
         HandProps::Build();
-        s.piles.push_back(
-            BuildPile("GateCash", {2.2f, 0, 5.5f}, PileFeeder::Place::EntryGate, VehicleType::Human, 1.5f));
-        s.piles.push_back(BuildPile("RideCash", {-2.2f, 0, 11}, PileFeeder::Place::Ride, VehicleType::Car, 2.5f));
-        s.piles.push_back(BuildPile("ShopCash", {4, 0, 15}, PileFeeder::Place::Shop, VehicleType::Car, 3.0f));
+        s.layout = ParkLayout::Build();
+        ParkLayout::EquipCharacter(*s.player);
+        s.piles = s.layout.piles;
 
         // Walking from the path towards the shop turns the view; walking back turns it back.
         GameObject* zone = GameObject::Create("ShopViewSwitch");

@@ -1,15 +1,16 @@
 #pragma once
-// The arcade-idle park (scene 1) as far as it stands: the ground and its paths, the flight
-// service, the park data with its save file, the cash tuning and bill pool, the HUD with
-// the wallet counter, the way back to the race and the joystick, the character, the camera
-// rig with a view switch zone, and three cash piles (beside the entry gate, the car ride
-// and its shop) fed in place of the customers that are still to come. Along the back
-// promenade the park's ambient life (AmbientWalkers, HandProps) goes about its day.
+// The arcade-idle park (scene 1) as far as it stands: the flight service, the park data
+// with its save file, the cash tuning and bill pool, the HUD with the wallet counter, the
+// way back to the race and the joystick, the character with its carried stack, the camera
+// rig with a view switch zone, the park's grounds (ParkLayout): gates, ride zones,
+// warehouse, customers and the navigation mesh, and along the back promenade the park's
+// ambient life (AmbientWalkers, HandProps).
 
 #include <string>
 #include <vector>
 
 #include "content/monetization/MonetizationObjects.h"
+#include "content/park/ParkLayout.h"
 
 class CameraManager;
 class CashContainerHandler;
@@ -25,7 +26,7 @@ namespace ParkScene {
 inline constexpr int kSceneIndex = 1;
 inline constexpr const char* kSceneName = "Park";
 // The layer of the park's walkable ground, which the character's ground ray looks for.
-inline constexpr int kGroundLayer = 6;
+inline constexpr int kGroundLayer = ParkLayout::kGroundLayer;
 
 struct Options {
     std::string contentDir = VELKARO_CONTENT_DIR;
@@ -42,7 +43,8 @@ struct Scene {
     Joystick* joystick = nullptr;
     PlayerController* player = nullptr;
     CameraManager* cameras = nullptr;
-    std::vector<CashContainerHandler*> piles;  // gate, ride, shop
+    ParkLayout::Layout layout;
+    std::vector<CashContainerHandler*> piles;  // every pile: the gates', then each zone's ride and shop
     MonetizationObjects monetization;
 };
 

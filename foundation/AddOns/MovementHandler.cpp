@@ -144,6 +144,22 @@ void MovementHandler::CallBezierMove(Transform* objectTrans, Vector3 toPosition,
         if (ended[i]) ended[i]();
 }
 
+bool MovementHandler::CancelMovement(Transform* objectTrans) {
+    bool any = false;
+    for (size_t i = _objectTransforms.size(); i-- > 0;)
+        if (objectTrans && _objectTransforms[i] == objectTrans) {
+            RemoveAt(i);
+            any = true;
+        }
+    return any;
+}
+
+bool MovementHandler::IsMoving(const Transform* objectTrans) const {
+    for (const Ref<Transform>& t : _objectTransforms)
+        if (objectTrans && t.Get() == objectTrans) return true;
+    return false;
+}
+
 void MovementHandler::VerticalCurveMovement(Transform* objectTrans, Vector3 toPosition, float invertedPeak, float time,
                                             float delay, std::function<void()> onComplete, bool localMove,
                                             float scatter) {

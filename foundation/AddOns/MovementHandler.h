@@ -49,6 +49,10 @@ public:
     // it follows the handler's own object and leaves a running flight of the object alone.
     void VerticalCurveMovement(Transform* objectTrans, Vector3 toPosition, float invertedPeak, float time, float delay,
                                std::function<void()> onComplete, bool localMove, float scatter);
+    // Ends the object's running flights where it stands, without calling them back (an
+    // item taken out of play while it flies). True when one was running.
+    bool CancelMovement(Transform* objectTrans);
+    bool IsMoving(const Transform* objectTrans) const;
     // Writes the swing-out curve's value at 0.36 to the engine log.
     void EvaluateCurve(float t);
 

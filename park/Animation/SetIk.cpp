@@ -8,26 +8,32 @@
 Ref<SetIk> SetIk::PlayerIk;
 
 namespace {
-StaticReset resetPlayerIk([] { SetIk::PlayerIk.Reset(); });
+StaticReset resetSetIk([] { SetIk::PlayerIk.Reset(); });
 
-void Reach(Animator& a, AvatarIKGoal goal, Transform* to, float weight) {
-    a.SetIKPositionWeight(goal, weight);
-    a.SetIKRotationWeight(goal, weight);
-    if (weight <= 0.0f || !to) return;
-    a.SetIKPosition(goal, to->position());
-    a.SetIKRotation(goal, to->rotation());
+void Hand(Animator& a, AvatarIKGoal goal, const Transform* target, bool holding) {
+    const float w = holding && target ? 1.0f : 0.0f;
+    a.SetIKPositionWeight(goal, w);
+    a.SetIKRotationWeight(goal, w);
+    if (w > 0.0f) {
+        a.SetIKPosition(goal, target->position());
+        a.SetIKRotation(goal, target->rotation());
+    }
 }
 }  // namespace
 
 void SetIk::Awake() {
-    PlayerIk = this;
     if (!anim) anim = GetComponent<Animator>();
+    PlayerIk = this;
+}
+
+void SetIk::OnDestroy() {
+    // A newer figure keeps the role; the character's own goes with it.
+    if (PlayerIk.Get() == this) PlayerIk.Reset();
 }
 
 void SetIk::OnAnimatorIK(int) {
     Animator* a = anim.Get();
     if (!a) return;
-    const float weight = isHolding ? 1.0f : 0.0f;
-    Reach(*a, AvatarIKGoal::RightHand, rightHandIk.Get(), weight);
-    Reach(*a, AvatarIKGoal::LeftHand, leftHandIk.Get(), weight);
+    Hand(*a, AvatarIKGoal::RightHand, rightHandIk.Get(), isHolding);
+    Hand(*a, AvatarIKGoal::LeftHand, leftHandIk.Get(), isHolding);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Puts both of the character's hands on the item it carries: in the animator's
-// inverse-kinematics pass, while isHolding, the hand goals take the placements of
-// leftHandIk and rightHandIk at full weight.
+// Both hands of the park character on the carried item: in the animator's inverse-
+// kinematics pass the hand goals take the two hand placements while isHolding is set.
+// The one made last is PlayerIk (the character's); it lets go of that role when it is
+// destroyed.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -11,10 +12,8 @@ class Transform;
 
 class SetIk : public Behaviour {
 public:
-    // The last one created: the park character's.
     static Ref<SetIk> PlayerIk;
 
-    // [settings]
     Ref<Animator> anim;
     Ref<Transform> leftHandIk;
     Ref<Transform> rightHandIk;
@@ -23,5 +22,6 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void OnAnimatorIK(int layerIndex) override;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "foundation/ModeState.h"
 
 class RectTransform;
@@ -42,6 +43,9 @@ public:
     void SplashScreenEnded();
     // Opens the panel without internet and closes it with; nothing during the splash.
     void InternetPanelCheck();
+    // The "MAX" sign over the character's full stack: it grows in (after 0.3 seconds, over
+    // 0.2) when first shown and follows wPos, 3 units above it, while shown.
+    void ShowMaxIndicator(bool show, Vector3 wPos);
 
 protected:
     void Awake() override;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -41,35 +40,42 @@ TEST(ParkOption, TheSceneIsRaceParkOrMetaAndSceneOneFollowsIt) {
 
 class HeadlessPark : public SceneFixture {};
 
-TEST_F(HeadlessPark, AutoplayWalksToThePilesAndTheNextRunGoesOnFromTheSave) {
+// A whole visit of the park without a person, and the next visit from its save.
+TEST_F(HeadlessPark, AVisitServesCustomersCarriesProductsAndTheNextRunGoesOnFromTheSave) {
     TempDir data;
     AppOptions o;
     o.headless = true;
     o.autoplay = true;
     o.scene = "park";
     o.dataDir = data.path();
+    o.frames = 3 * 60 * 60;  // three minutes of game time
     SessionReport first = RunHeadlessSession(o);
-    ASSERT_GE(first.park.picks.size(), 3u) << first.summary;
-    std::set<std::string> piles;
-    for (const PilePick& p : first.park.picks) {
-        EXPECT_GT(p.amount, 0) << p.pile;
-        piles.insert(p.pile);
-    }
-    EXPECT_EQ(piles, (std::set<std::string>{"GateCash", "RideCash", "ShopCash"}));
-    EXPECT_EQ(first.park.walletAtStart, 0);
-    EXPECT_EQ(first.park.walletAtEnd, first.park.collected());
-    EXPECT_EQ(first.park.savedWallet, first.park.walletAtEnd);
-    ASSERT_EQ(first.park.savedPiles.size(), 3u);
-    EXPECT_NE(first.summary.find("park autoplay: "), std::string::npos);
+    const ParkOutcome& p = first.park;
+    ASSERT_EQ(p.minutes.size(), 3u) << first.summary;
+    // Customers came, were served and paid into the piles.
+    EXPECT_GT(p.customersSpawned, 5) << first.summary;
+    EXPECT_GT(p.customersServed(), 3) << first.summary;
+    EXPECT_GT(p.cashEarned(), 0) << first.summary;
+    // The warehouse made packages and the character carried them onto the shelves.
+    EXPECT_GT(p.productsMade(), 0) << first.summary;
+    EXPECT_GT(p.productsDelivered(), 0) << first.summary;
+    // The cash it picked up is in the wallet; what lies in the piles is what they were paid.
+    EXPECT_EQ(p.walletAtStart, 0);
+    EXPECT_GT(p.walletAtEnd, 0) << first.summary;
+    EXPECT_EQ(p.walletAtEnd, p.cashCollected());
+    EXPECT_EQ(p.cashCollected() + p.pileCashAtEnd, p.cashEarned());
+    // The save file and the wallet preference keep it.
+    EXPECT_EQ(p.savedWallet, p.walletAtEnd);
+    EXPECT_EQ(p.savedPileCash, p.pileCashAtEnd);
+    EXPECT_NE(first.summary.find("minute 1: "), std::string::npos);
+    EXPECT_NE(first.summary.find("customers served"), std::string::npos);
     EXPECT_NE(first.summary.find("scene 'Park'"), std::string::npos);
 
-    int left = 0;
-    for (int v : first.park.savedPiles)
-        left += v;
     Engine::ResetForTests();
+    o.frames = 60 * 60;
     SessionReport second = RunHeadlessSession(o);
-    EXPECT_EQ(second.park.walletAtStart, first.park.savedWallet);
-    // What lay in the piles when the park was left is picked up on the next visit.
-    EXPECT_GE(second.park.collected(), left);
-    EXPECT_EQ(second.park.walletAtEnd, second.park.walletAtStart + second.park.collected());
+    EXPECT_EQ(second.park.walletAtStart, p.savedWallet);
+    // The piles were restored without being paid again: the new income is new customers'.
+    EXPECT_EQ(second.park.cashCollected() + second.park.pileCashAtEnd, p.pileCashAtEnd + second.park.cashEarned());
+    EXPECT_EQ(second.park.walletAtEnd, second.park.walletAtStart + second.park.cashCollected());
 }

@@ -18,6 +18,7 @@
 #include "park/Animation/WanderAIHelper.h"
 #include "park/Animation/WanderAIManager.h"
 #include "park/Player/PlayerController.h"
+#include "park/ProductionSystem/StackHandler.h"
 #include "tests/support/SceneFixture.h"
 
 namespace {
@@ -161,6 +162,11 @@ TEST_F(ParkAmbience, TheCharactersHandsGoToTheirPlacementsWhileItHolds) {
     EXPECT_TRUE(ik->transform()->IsChildOf(*park.player->transform()));
     Animator* animator = ik->anim.Get();
     ASSERT_TRUE(animator);
+    // The carried stack sets the holding flag from what it carries; here the flag is set by
+    // hand, so the stack stands aside.
+    auto* stack = park.player->GetComponent<StackHandler>();
+    ASSERT_TRUE(stack);
+    stack->SetEnabled(false);
     ik->isHolding = true;
     StepFrames(1);
     EXPECT_FLOAT_EQ(animator->GetIKGoal(AvatarIKGoal::RightHand).positionWeight, 1.0f);

@@ -85,8 +85,12 @@ TEST_F(ParkSceneTest, TheCharacterWalksIntoAPileAndTheWalletCountsUp) {
     park.player->transform()->SetPosition({0, 0, 2});
     StepFrames(2);
     EXPECT_NEAR(Vector3::Distance(control->position(), park.player->transform()->position()), 0.0f, 0.1f);
-    // Walk to the gate's pile and stand there until its cash is picked.
+    // The first customers let in at the gate pay into its pile; walk there and stand in it
+    // until its cash is picked.
     CashContainerHandler* gate = park.piles[0];
+    for (int i = 0; i < 3000 && gate->CashValue() == 0; ++i)
+        StepFrames(1);
+    ASSERT_GT(gate->CashValue(), 0);
     const Vector3 spot = gate->transform()->position();
     for (int i = 0; i < 600 && DataManager::UserCash == 0; ++i) {
         const Vector3 at = park.player->transform()->position();
@@ -110,9 +114,10 @@ TEST_F(ParkSceneTest, TheCharacterWalksIntoAPileAndTheWalletCountsUp) {
 
 TEST_F(ParkSceneTest, CashLeftInThePilesIsThereAtFullHeightOnTheNextVisit) {
     Open();
-    StepSeconds(8.0f);
     ParkScene::Scene& park = ParkScene::Current();
-    const int lying = park.piles[1]->CashValue();
+    for (int i = 0; i < 3000 && (park.piles[0]->CashValue() == 0 || park.piles[0]->isAdding()); ++i)
+        StepFrames(1);
+    const int lying = park.piles[0]->CashValue();
     ASSERT_GT(lying, 0);
     Application::SetPaused(true);
     StepFrames(1);
@@ -120,7 +125,7 @@ TEST_F(ParkSceneTest, CashLeftInThePilesIsThereAtFullHeightOnTheNextVisit) {
     ResetEngine();
     ParkScene::Scene& again = Open();
     StepFrames(1);
-    EXPECT_EQ(again.piles[1]->CashValue(), lying);
-    EXPECT_FALSE(again.piles[1]->isAdding());
-    EXPECT_GT(again.piles[1]->cashHolders[0].height(), 0.0f);
+    EXPECT_EQ(again.piles[0]->CashValue(), lying);
+    EXPECT_FALSE(again.piles[0]->isAdding());
+    EXPECT_GT(again.piles[0]->cashHolders[0].height(), 0.0f);
 }

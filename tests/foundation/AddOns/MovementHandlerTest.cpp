@@ -418,3 +418,23 @@ TEST(StackWobble, TiltsEaseTowardsTheirTargets) {
         EXPECT_EQ(w.t, 0.0f);
     }
 }
+
+TEST_F(Flights, ACancelledFlightStopsWhereItIsAndIsNeverCalledBack) {
+    Transform* item = Item("Item");
+    Transform* other = Item("Other");
+    int calls = 0;
+    Extensions::LinearMove(
+        item, {10, 0, 0}, nullptr, 1.0f, 0.0f, [&] { ++calls; }, false, 0.0f);
+    Extensions::LinearMove(
+        other, {10, 0, 0}, nullptr, 1.0f, 0.0f, [&] { ++calls; }, false, 0.0f);
+    StepFrames(10);
+    EXPECT_TRUE(handler->IsMoving(item));
+    const Vector3 at = item->position();
+    EXPECT_TRUE(handler->CancelMovement(item));
+    EXPECT_FALSE(handler->IsMoving(item));
+    EXPECT_FALSE(handler->CancelMovement(item));
+    StepFrames(60);
+    EXPECT_EQ(item->position(), at);
+    EXPECT_EQ(calls, 1);  // the other flight only
+    EXPECT_EQ(other->position(), (Vector3{10, 0, 0}));
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The park customer as the scene's template holds it: the figure with its path agent, its
+// carried stack (one product), its animation driver, and the behaviour tree that walks it:
+// a follow task walking to "targetPoint" beside GoToTarget and QueueChecker.
+
+#include "engine/core/Prefab.h"
+
+namespace CustomerTemplate {
+
+struct Settings {
+    float speed = 3.5f;  // walking speed
+    // How far the target must move before the figure is sent again, and how close it
+    // stops before snapping: queue and exit points must lie farther apart than this.
+    float moveDistance = 1.5f;
+    float snapDuration = 0.35f;  // the final glide onto the point
+    float agentRadius = 0.35f;
+};
+
+Prefab Make(const Settings& settings = {});
+
+}  // namespace CustomerTemplate
