@@ -1,0 +1,216 @@
+#include "tests/support/RaceOutcomes.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "content/race/RaceLayers.h"
+#include "content/race/RaceParts.h"
+#include "content/race/TrackSections.h"
+#include "content/race/VehicleAssets.h"
+#include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/BuildScope.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "foundation/AddOns/Prefs.h"
+#include "foundation/GameManager.h"
+#include "race/Level/FinishPointHandler.h"
+#include "race/Level/LevelGeneratorManager.h"
+#include "race/Level/LevelHelper.h"
+#include "race/Level/LevelManager.h"
+#include "race/Level/LevelSets.h"
+#include "race/Player/VehicleController.h"
+
+namespace RaceOutcomes {
+
+namespace {
+
+// Notes who crosses the finish line and on which frame, in the order the engine delivers
+// the crossings; it completes nothing.
+class FinishRecorder : public Behaviour {
+public:
+    struct Crossing {
+        VehicleController* racer;
+        int frame;
+    };
+    static inline std::vector<Crossing> crossings;
+    static inline int startFrame = 0;
+
+protected:
+    void OnTriggerEnter(Collider& other) override {
+        auto* racer = other.gameObject()->GetComponentInParent<VehicleController>();
+        if (!racer) return;
+        for (const Crossing& c : crossings)
+            if (c.racer == racer) return;
+        crossings.push_back({racer, Time::frameCount() - startFrame});
+    }
+};
+
+void RegisterTemplates() {
+    TrackSections::RegisterTemplates();
+    PrefabRegistry::Register(Prefab(std::string(ToString(ObstacleType::FinishPoint)), [] {
+        GameObject* root = Instantiate(TrackSections::Template(ObstacleType::FinishPoint));
+        if (!root) return root;
+        if (Transform* line = root->transform()->Find("FinishLine")) line->gameObject()->AddComponent<FinishRecorder>();
+        return root;
+    }));
+}
+
+std::string SetPath(const std::string& contentDir, const std::string& set) {
+    return contentDir + "/" + set;
+}
+
+void Mix(uint64_t& h, float f) {
+    // FNV-1a over the float's bits.
+    uint32_t bits = std::bit_cast<uint32_t>(f);
+    for (int i = 0; i < 4; ++i) {
+        h ^= (bits >> (8 * i)) & 0xffu;
+        h *= 1099511628211ull;
+    }
+}
+
+void MixRacer(uint64_t& h, VehicleController* racer) {
+    Transform* t = racer->transform();
+    Vector3 p = t->position();
+    Quaternion q = t->rotation();
+    for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w})
+        Mix(h, f);
+    if (Rigidbody* rb = racer->rigidbody.Get()) {
+        Vector3 v = rb->velocity();
+        for (float f : {v.x, v.y, v.z})
+            Mix(h, f);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ShippedSets() {
+    return {LevelSets::kDefaultSet, LevelSets::kShortSet, LevelSets::kFasterSets[0], LevelSets::kFasterSets[1],
+            LevelSets::kFasterSets[2]};
+}
+
+int LevelCount(const std::string& contentDir, const std::string& set) {
+    return static_cast<int>(LevelSets::LoadFile(SetPath(contentDir, set)).size());
+}
+
+RaceOutcome Run(const Request& request) {
+    EngineOptions options;
+    options.dataDir = request.dataDir;
+    options.randomSeed = request.seed;
+    Engine::ResetForTests(options);
+    PlayerPrefs::DeleteAll();
+    FinishRecorder::crossings.clear();
+    // The level at that index of the set, as the generator picks the saved level.
+    AddOns::Prefs::SetCurrentLevelIndexPlaying(request.levelIndex);
+    AddOns::Prefs::SetPreviousLevelIndexCompleted(-1);
+
+    RaceOutcome out;
+    out.set = request.set;
+    out.levelIndex = request.levelIndex;
+    out.seed = request.seed;
+
+    RaceLayers::Configure();
+    RegisterTemplates();
+    RacerTemplate::Racers racers;
+    LevelManager* levelManager = nullptr;
+    LevelGeneratorManager* generator = nullptr;
+    {
+        BuildScope scope;
+        auto* gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+        gameManager->vehicleData = VehicleAssets::Load(request.contentDir);
+        levelManager = GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+        RaceParts::BuildStartPoints(*levelManager, TrackSections::kPlayerStartZ);
+        racers = RaceParts::BuildRacersInLanes(TrackSections::kPlayerStartZ);
+        GameObject* g = GameObject::Create("LevelGenerator");
+        generator = g->AddComponent<LevelGeneratorManager>();
+        generator->levelHelper = GameObject::Create("Level", g->transform())->AddComponent<LevelHelper>();
+        generator->levelsData = LevelSets::LoadFile(SetPath(request.contentDir, request.set));
+    }
+    // Whatever the templates carry for the level end stays out of this race.
+    for (FinishPointHandler* h : FindObjectsOfType<FinishPointHandler>(true))
+        Object::Destroy(h);
+    Engine::StepFrames(2, kFrameTime);
+
+    std::vector<VehicleController*> all{racers.player};
+    all.insert(all.end(), racers.computers.begin(), racers.computers.end());
+    for (size_t i = 0; i < out.racers.size() && i < all.size(); ++i) {
+        RacerOutcome& r = out.racers[i];
+        VehicleController* racer = all[i];
+        r.name = racer->gameObject()->name;
+        racer->UpdateVehicleEvent.Add(racer, "RaceOutcomes",
+                                      [&r, racer] { r.shapes.push_back(racer->currentVehicleType); });
+    }
+
+    // The start: the level in play, every racer racing as the human with its running
+    // animation on.
+    levelManager->currentLevelState = LevelState::InPlay;
+    for (VehicleController* racer : all) {
+        racer->gameObject()->SetActive(true);
+        racer->InitializeVehicle(VehicleType::Human);
+        if (Animator* a = racer->animator()) a->SetBool("isGameStarted", true);
+    }
+    for (size_t i = 0; i < all.size() && i < out.racers.size(); ++i)
+        out.racers[i].shapes.insert(out.racers[i].shapes.begin(), all[i]->currentVehicleType);
+    FinishRecorder::startFrame = Time::frameCount();
+
+    const std::vector<VehicleType>& offered = generator->availableVehicles;
+    const int limit = static_cast<int>(kLimitSeconds / kFrameTime);
+    uint64_t hash = 14695981039346656037ull;
+    VehicleController* player = racers.player;
+    while (out.frames < limit && FinishRecorder::crossings.size() < all.size()) {
+        // The player who follows the tutorial hand.
+        bool crossed = std::any_of(FinishRecorder::crossings.begin(), FinishRecorder::crossings.end(),
+                                   [&](const FinishRecorder::Crossing& c) { return c.racer == player; });
+        VehicleType wanted = player->_recommendedVehicle;
+        if (!crossed && wanted != player->currentVehicleType &&
+            std::find(offered.begin(), offered.end(), wanted) != offered.end())
+            player->UpdateVehicle(wanted);
+        Engine::StepFrame(kFrameTime);
+        ++out.frames;
+        for (VehicleController* racer : all)
+            MixRacer(hash, racer);
+    }
+    out.trajectoryHash = hash;
+
+    for (size_t place = 0; place < FinishRecorder::crossings.size(); ++place) {
+        const FinishRecorder::Crossing& c = FinishRecorder::crossings[place];
+        auto it = std::find(all.begin(), all.end(), c.racer);
+        if (it == all.end()) continue;
+        RacerOutcome& r = out.racers[static_cast<size_t>(it - all.begin())];
+        r.place = static_cast<int>(place) + 1;
+        r.finishFrame = c.frame;
+    }
+    for (VehicleController* racer : all)
+        racer->UpdateVehicleEvent.Remove(racer, "RaceOutcomes");
+    return out;
+}
+
+nlohmann::json ToJson(const RaceOutcome& o) {
+    nlohmann::json racers = nlohmann::json::array();
+    for (const RacerOutcome& r : o.racers) {
+        nlohmann::json shapes = nlohmann::json::array();
+        for (VehicleType v : r.shapes)
+            shapes.push_back(std::string(ToString(v)));
+        racers.push_back({{"name", r.name}, {"place", r.place}, {"finishFrame", r.finishFrame}, {"shapes", shapes}});
+    }
+    return {{"set", o.set}, {"levelIndex", o.levelIndex}, {"seed", o.seed}, {"frames", o.frames}, {"racers", racers}};
+}
+
+RaceOutcome FromJson(const nlohmann::json& j) {
+    RaceOutcome o;
+    o.set = j.at("set").get<std::string>();
+    o.levelIndex = j.at("levelIndex").get<int>();
+    o.seed = j.at("seed").get<uint64_t>();
+    o.frames = j.at("frames").get<int>();
+    const nlohmann::json& racers = j.at("racers");
+    for (size_t i = 0; i < o.racers.size() && i < racers.size(); ++i) {
+        RacerOutcome& r = o.racers[i];
+        r.name = racers[i].at("name").get<std::string>();
+        r.place = racers[i].at("place").get<int>();
+        r.finishFrame = racers[i].at("finishFrame").get<int>();
+        for (const nlohmann::json& s : racers[i].at("shapes"))
+            r.shapes.push_back(VehicleTypeFromName(s.get<std::string>()).value_or(VehicleType::Human));
+    }
+    return o;
+}
+
+}  // namespace RaceOutcomes
