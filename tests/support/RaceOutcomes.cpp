@@ -92,7 +92,19 @@ int LevelCount(const std::string& contentDir, const std::string& set) {
     return static_cast<int>(LevelSets::LoadFile(SetPath(contentDir, set)).size());
 }
 
-RaceOutcome Run(const Request& request) {
+struct Race::State {
+    RaceOutcome out;
+    std::vector<VehicleController*> all;
+    std::vector<Ref<VehicleController>> listened;
+    std::vector<VehicleType> offered;
+    float frameTime = kFrameTime;
+    int limit = 0;
+    uint64_t hash = 14695981039346656037ull;
+    bool finished = false;
+};
+
+Race::Race(const Request& request) : _state(std::make_unique<State>()) {
+    State& s = *_state;
     EngineOptions options;
     options.dataDir = request.dataDir;
     options.randomSeed = request.seed;
@@ -103,10 +115,12 @@ RaceOutcome Run(const Request& request) {
     AddOns::Prefs::SetCurrentLevelIndexPlaying(request.levelIndex);
     AddOns::Prefs::SetPreviousLevelIndexCompleted(-1);
 
-    RaceOutcome out;
+    RaceOutcome& out = s.out;
     out.set = request.set;
     out.levelIndex = request.levelIndex;
     out.seed = request.seed;
+    s.frameTime = request.frameTime;
+    s.limit = static_cast<int>(kLimitSeconds / request.frameTime);
 
     RaceLayers::Configure();
     RegisterTemplates();
@@ -130,7 +144,8 @@ RaceOutcome Run(const Request& request) {
         Object::Destroy(h);
     Engine::StepFrames(2, kFrameTime);
 
-    std::vector<VehicleController*> all{racers.player};
+    std::vector<VehicleController*>& all = s.all;
+    all.push_back(racers.player);
     all.insert(all.end(), racers.computers.begin(), racers.computers.end());
     for (size_t i = 0; i < out.racers.size() && i < all.size(); ++i) {
         RacerOutcome& r = out.racers[i];
@@ -138,7 +153,12 @@ RaceOutcome Run(const Request& request) {
         r.name = racer->gameObject()->name;
         racer->UpdateVehicleEvent.Add(racer, "RaceOutcomes",
                                       [&r, racer] { r.shapes.push_back(racer->currentVehicleType); });
+        s.listened.push_back(racer);
     }
+    const size_t racing = static_cast<size_t>(std::clamp(request.racers, 1, static_cast<int>(all.size())));
+    for (size_t i = racing; i < all.size(); ++i)
+        all[i]->gameObject()->SetActive(false);
+    all.resize(racing);
 
     // The start: the level in play, every racer racing as the human with its running
     // animation on.
@@ -148,39 +168,59 @@ RaceOutcome Run(const Request& request) {
         racer->InitializeVehicle(VehicleType::Human);
         if (Animator* a = racer->animator()) a->SetBool("isGameStarted", true);
     }
-    for (size_t i = 0; i < all.size() && i < out.racers.size(); ++i)
+    for (size_t i = 0; i < all.size(); ++i)
         out.racers[i].shapes.insert(out.racers[i].shapes.begin(), all[i]->currentVehicleType);
     FinishRecorder::startFrame = Time::frameCount();
+    s.offered = generator->availableVehicles;
+}
 
-    const std::vector<VehicleType>& offered = generator->availableVehicles;
-    const int limit = static_cast<int>(kLimitSeconds / kFrameTime);
-    uint64_t hash = 14695981039346656037ull;
-    VehicleController* player = racers.player;
-    while (out.frames < limit && FinishRecorder::crossings.size() < all.size()) {
-        // The player who follows the tutorial hand.
-        bool crossed = std::any_of(FinishRecorder::crossings.begin(), FinishRecorder::crossings.end(),
-                                   [&](const FinishRecorder::Crossing& c) { return c.racer == player; });
-        VehicleType wanted = player->_recommendedVehicle;
-        if (!crossed && wanted != player->currentVehicleType &&
-            std::find(offered.begin(), offered.end(), wanted) != offered.end())
-            player->UpdateVehicle(wanted);
-        Engine::StepFrame(kFrameTime);
-        ++out.frames;
-        for (VehicleController* racer : all)
-            MixRacer(hash, racer);
-    }
-    out.trajectoryHash = hash;
+Race::~Race() {
+    for (const Ref<VehicleController>& racer : _state->listened)
+        if (racer) racer->UpdateVehicleEvent.Remove(racer.Get(), "RaceOutcomes");
+}
 
+bool Race::over() const {
+    return _state->out.frames >= _state->limit || FinishRecorder::crossings.size() >= _state->all.size();
+}
+
+void Race::StepFrame() {
+    State& s = *_state;
+    // The player who follows the tutorial hand, until the finish line.
+    VehicleController* player = s.all.front();
+    bool crossed = std::any_of(FinishRecorder::crossings.begin(), FinishRecorder::crossings.end(),
+                               [&](const FinishRecorder::Crossing& c) { return c.racer == player; });
+    VehicleType wanted = player->_recommendedVehicle;
+    if (!crossed && wanted != player->currentVehicleType &&
+        std::find(s.offered.begin(), s.offered.end(), wanted) != s.offered.end())
+        player->UpdateVehicle(wanted);
+    Engine::StepFrame(s.frameTime);
+    ++s.out.frames;
+    for (VehicleController* racer : s.all)
+        MixRacer(s.hash, racer);
+}
+
+const RaceOutcome& Race::outcome() {
+    State& s = *_state;
+    RaceOutcome& out = s.out;
+    out.trajectoryHash = s.hash;
+    if (s.finished) return out;
     for (size_t place = 0; place < FinishRecorder::crossings.size(); ++place) {
         const FinishRecorder::Crossing& c = FinishRecorder::crossings[place];
-        auto it = std::find(all.begin(), all.end(), c.racer);
-        if (it == all.end()) continue;
-        RacerOutcome& r = out.racers[static_cast<size_t>(it - all.begin())];
+        auto it = std::find(s.all.begin(), s.all.end(), c.racer);
+        if (it == s.all.end()) continue;
+        RacerOutcome& r = out.racers[static_cast<size_t>(it - s.all.begin())];
         r.place = static_cast<int>(place) + 1;
         r.finishFrame = c.frame;
     }
-    for (VehicleController* racer : all)
-        racer->UpdateVehicleEvent.Remove(racer, "RaceOutcomes");
+    s.finished = over();
+    return out;
+}
+
+RaceOutcome Run(const Request& request) {
+    Race race(request);
+    while (!race.over())
+        race.StepFrame();
+    RaceOutcome out = race.outcome();
     return out;
 }
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,31 @@ struct Request {
     int levelIndex = 0;
     uint64_t seed = 1;
     std::string dataDir;  // a folder for the run's preferences; the engine is reset on it
+    int racers = 4;       // the player and the first racers - 1 computer racers race; the others stay out
+    float frameTime = kFrameTime;
 };
 
-// Resets the engine, builds the level and races it until every racer has crossed the
-// finish line or the limit has passed. The engine is left with the race in it.
+// One race, frame by frame. Starting resets the engine, builds the level and starts the
+// racers; the engine is left with the race in it.
+class Race {
+public:
+    explicit Race(const Request& request);
+    Race(const Race&) = delete;
+    Race& operator=(const Race&) = delete;
+    ~Race();
+
+    // The scripted player's choice, then one frame.
+    void StepFrame();
+    // Every racer has crossed the finish line, or the limit has passed.
+    bool over() const;
+    const RaceOutcome& outcome();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+// Races the level until it is over.
 RaceOutcome Run(const Request& request);
 
 // The number of levels in a set of the content folder.
