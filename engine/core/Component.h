@@ -3,10 +3,12 @@
 // the per-frame callbacks. The callbacks are called by the engine only, through one
 // dispatcher that catches and logs exceptions (see World).
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
@@ -16,6 +18,10 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+
+namespace engine::detail {
+struct CallbackTraits;
+}
 
 class Component : public Object {
 public:
@@ -89,9 +95,20 @@ public:
     bool CallRegistered(std::string_view methodName);
     bool HasRegistered(std::string_view methodName) const;
 
+    // The per-frame callbacks a behaviour's class may override; the frame visits a
+    // behaviour only in the passes of the ones its class does.
+    enum Callback : uint8_t {
+        kStart = 1 << 0,
+        kFixedUpdate = 1 << 1,
+        kUpdate = 1 << 2,
+        kLateUpdate = 1 << 3,
+        kAllCallbacks = kStart | kFixedUpdate | kUpdate | kLateUpdate,
+    };
+
 protected:
     friend class World;
     friend class PhysicsWorldAccess;
+    friend struct engine::detail::CallbackTraits;
 
     void RegisterInvokable(std::string name, std::function<void()> method);
     void RegisterRoutine(std::string name, std::function<Coroutine()> routine);
@@ -116,6 +133,62 @@ protected:
 private:
     bool _enabled = true;
     bool _started = false;
+    uint8_t _callbacks = kAllCallbacks;
     std::map<std::string, std::function<void()>, std::less<>> _invokables;
     std::map<std::string, std::function<Coroutine()>, std::less<>> _routines;
 };
+
+namespace engine::detail {
+
+// Which per-frame callbacks the class T overrides, from its declarations alone. A
+// callback T's class chain does not declare is found as Behaviour's own, reachable here
+// (a friend of Behaviour) and of Behaviour's type; one it declares is either out of reach
+// (protected or private in T) or of another type. Either way it counts as overridden.
+struct CallbackTraits {
+    template <class T>
+    static constexpr uint8_t Of() {
+        if constexpr (!std::is_base_of_v<Behaviour, T>) {
+            return 0;
+        } else {
+            uint8_t m = 0;
+            if (OverridesStart<T>()) m |= Behaviour::kStart;
+            if (OverridesFixedUpdate<T>()) m |= Behaviour::kFixedUpdate;
+            if (OverridesUpdate<T>()) m |= Behaviour::kUpdate;
+            if (OverridesLateUpdate<T>()) m |= Behaviour::kLateUpdate;
+            return m;
+        }
+    }
+
+private:
+    using Plain = void (Behaviour::*)();
+    template <class T>
+    static constexpr bool OverridesStart() {
+        if constexpr (requires { &T::Start; })
+            return !std::is_same_v<decltype(&T::Start), Plain>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool OverridesFixedUpdate() {
+        if constexpr (requires { &T::FixedUpdate; })
+            return !std::is_same_v<decltype(&T::FixedUpdate), Plain>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool OverridesUpdate() {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), Plain>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool OverridesLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; })
+            return !std::is_same_v<decltype(&T::LateUpdate), Plain>;
+        else
+            return true;
+    }
+};
+
+}  // namespace engine::detail

@@ -73,12 +73,21 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool wi
     return go;
 }
 
-void World::AttachComponent(GameObject* go, std::unique_ptr<Component> c) {
+void World::AttachComponent(GameObject* go, std::unique_ptr<Component> c, uint8_t callbacks) {
     Component* raw = c.get();
     raw->_gameObject = go;
     raw->_creationSeq = _creationSeq++;
     go->_components.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) _behaviours.push_back(b->id());
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        b->_callbacks = callbacks;
+        _behaviours.push_back(b->id());
+        // Every behaviour is started (the other passes wait for it), whether or not its
+        // class has a Start of its own.
+        _unstarted.push_back(b->id());
+        if (callbacks & Behaviour::kFixedUpdate) _fixedUpdaters.push_back(b->id());
+        if (callbacks & Behaviour::kUpdate) _updaters.push_back(b->id());
+        if (callbacks & Behaviour::kLateUpdate) _lateUpdaters.push_back(b->id());
+    }
     if (_buildDepth > 0) {
         raw->_deferred = true;
         _pendingAwake.push_back(raw);
@@ -229,33 +238,50 @@ bool World::CanReceive(const Behaviour* b) const {
 }
 
 void World::RunStartPass() {
-    for (size_t i = 0, n = _behaviours.size(); i < n; ++i) {
-        auto* b = static_cast<Behaviour*>(Resolve(_behaviours[i]));
+    // In creation order, as over every behaviour: the ones already started are not in
+    // the list, the ones created by a Start of this pass come after n.
+    bool anyStarted = false;
+    for (size_t i = 0, n = _unstarted.size(); i < n; ++i) {
+        auto* b = static_cast<Behaviour*>(Resolve(_unstarted[i]));
         if (!CanReceive(b) || b->_started) continue;
         b->_started = true;
-        SafeCall(b, "Start", [b] { b->Start(); });
+        anyStarted = true;
+        if (b->_callbacks & Behaviour::kStart) SafeCall(b, "Start", [b] { b->Start(); });
     }
+    if (!anyStarted) return;
+    _unstarted.erase(std::remove_if(_unstarted.begin(), _unstarted.end(),
+                                    [this](ObjectId id) {
+                                        auto* b = static_cast<Behaviour*>(Resolve(id));
+                                        return !b || b->_started;
+                                    }),
+                     _unstarted.end());
 }
 
 void World::RunFixedUpdate() {
-    for (size_t i = 0, n = _behaviours.size(); i < n; ++i) {
-        auto* b = static_cast<Behaviour*>(Resolve(_behaviours[i]));
+    for (size_t i = 0, n = _fixedUpdaters.size(); i < n; ++i) {
+        auto* b = static_cast<Behaviour*>(Resolve(_fixedUpdaters[i]));
         if (CanReceive(b) && b->_started) SafeCall(b, "FixedUpdate", [b] { b->FixedUpdate(); });
     }
 }
 
 void World::RunUpdate() {
-    for (size_t i = 0, n = _behaviours.size(); i < n; ++i) {
-        auto* b = static_cast<Behaviour*>(Resolve(_behaviours[i]));
+    for (size_t i = 0, n = _updaters.size(); i < n; ++i) {
+        auto* b = static_cast<Behaviour*>(Resolve(_updaters[i]));
         if (CanReceive(b) && b->_started) SafeCall(b, "Update", [b] { b->Update(); });
     }
 }
 
 void World::RunLateUpdate() {
-    for (size_t i = 0, n = _behaviours.size(); i < n; ++i) {
-        auto* b = static_cast<Behaviour*>(Resolve(_behaviours[i]));
+    for (size_t i = 0, n = _lateUpdaters.size(); i < n; ++i) {
+        auto* b = static_cast<Behaviour*>(Resolve(_lateUpdaters[i]));
         if (CanReceive(b) && b->_started) SafeCall(b, "LateUpdate", [b] { b->LateUpdate(); });
     }
+}
+
+void World::CompactBehaviourLists() {
+    auto dead = [this](ObjectId id) { return Resolve(id) == nullptr; };
+    for (std::vector<ObjectId>* list : {&_behaviours, &_unstarted, &_fixedUpdaters, &_updaters, &_lateUpdaters})
+        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
 }
 
 namespace {
@@ -429,11 +455,7 @@ void World::ProcessDestroys() {
                 DestroyComponentNow(c);
         }
     }
-    if (any) {
-        _behaviours.erase(std::remove_if(_behaviours.begin(), _behaviours.end(),
-                                         [this](ObjectId id) { return Resolve(id) == nullptr; }),
-                          _behaviours.end());
-    }
+    if (any) CompactBehaviourLists();
 }
 
 namespace {
@@ -464,9 +486,7 @@ void World::DestroyScene(bool includePersistent) {
                 ids.push_back(root->id());
             for (ObjectId id : ids)
                 if (auto* root = static_cast<GameObject*>(Resolve(id))) DestroyNow(root, false);
-            _behaviours.erase(std::remove_if(_behaviours.begin(), _behaviours.end(),
-                                             [this](ObjectId id) { return Resolve(id) == nullptr; }),
-                              _behaviours.end());
+            CompactBehaviourLists();
             break;
         }
         _watchTeardownMakers = pass == kTeardownPasses - 1;
@@ -487,6 +507,10 @@ void World::Reset() {
     _pendingDestroy.clear();
     _pendingAwake.clear();
     _behaviours.clear();
+    _unstarted.clear();
+    _fixedUpdaters.clear();
+    _updaters.clear();
+    _lateUpdaters.clear();
     _buildDepth = 0;
     activeScene = 0;
 }

@@ -41,7 +41,8 @@ public:
 
     // [SECTION] creation
     GameObject* CreateGameObject(std::string name, Transform* parent, bool withRectTransform = false);
-    void AttachComponent(GameObject* go, std::unique_ptr<Component> c);
+    // callbacks: the per-frame callbacks a behaviour's class overrides (Behaviour::Callback).
+    void AttachComponent(GameObject* go, std::unique_ptr<Component> c, uint8_t callbacks = Behaviour::kAllCallbacks);
     const std::vector<GameObject*>& roots() const { return _roots; }
     void BeginBuild() { ++_buildDepth; }
     void EndBuild();
@@ -166,6 +167,14 @@ private:
     std::vector<GameObject*> _roots;
     std::vector<Component*> _pendingAwake;
     std::vector<ObjectId> _behaviours;  // creation order; dead ids are skipped and compacted
+    // The passes' own lists, in creation order like _behaviours: behaviours not started
+    // yet (a started one leaves it after the pass), and those whose class overrides each
+    // per-frame callback.
+    std::vector<ObjectId> _unstarted;
+    std::vector<ObjectId> _fixedUpdaters;
+    std::vector<ObjectId> _updaters;
+    std::vector<ObjectId> _lateUpdaters;
+    void CompactBehaviourLists();
     std::vector<ObjectId> _pendingDestroy;
     std::vector<TimedDestroy> _timedDestroys;
     std::vector<std::unique_ptr<RoutineTask>> _routines;
