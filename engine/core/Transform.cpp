@@ -3,23 +3,59 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 
 namespace {
 uint64_t g_transformChanges = 0;
+std::vector<ObjectId> g_moved;
+StaticReset resetMoved([] { g_moved.clear(); });
 }  // namespace
 
 namespace engine::detail {
 uint64_t TransformChangeCount() {
     return g_transformChanges;
 }
+
+void TransformWatch::Watch(Transform* t) {
+    ++t->_watchers;
+}
+
+void TransformWatch::Unwatch(Transform* t) {
+    if (t->_watchers > 0) --t->_watchers;
+}
+
+void TransformWatch::TakeMoved(std::vector<ObjectId>& out) {
+    out.clear();
+    out.swap(g_moved);
+    for (ObjectId id : out)
+        if (auto* t = static_cast<Transform*>(Object::Resolve(id))) t->_movedQueued = false;
+}
+
+bool TransformWatch::AnyMoved() {
+    return !g_moved.empty();
+}
+
+void TransformWatch::Clear() {
+    for (ObjectId id : g_moved)
+        if (auto* t = static_cast<Transform*>(Object::Resolve(id))) t->_movedQueued = false;
+    g_moved.clear();
+}
 }  // namespace engine::detail
 
 void Transform::MarkChanged() {
     ++g_transformChanges;
+    MarkSubtreeChanged();
+}
+
+void Transform::MarkSubtreeChanged() {
     hasChanged = true;
+    if (_watchers > 0 && !_movedQueued) {
+        _movedQueued = true;
+        g_moved.push_back(id());
+    }
     for (Transform* c : _children)
-        c->MarkChanged();
+        c->MarkSubtreeChanged();
 }
 
 Vector3 Transform::position() const {
@@ -41,8 +77,10 @@ void Transform::SetRotation(Quaternion q) {
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
-    SetPosition(p);
-    SetRotation(q);
+    // The rotation is worked out from the parent alone, so one mark covers both.
+    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    _localRotation = _parent ? Quaternion::Inverse(_parent->rotation()) * q.normalized() : q.normalized();
+    MarkChanged();
 }
 
 Vector3 Transform::lossyScale() const {

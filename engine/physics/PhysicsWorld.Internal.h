@@ -86,6 +86,8 @@ struct BodyRec;
 struct ColliderRec {
     Collider* collider = nullptr;
     ObjectId id;
+    ObjectId transformId;  // the transform it follows (watched while the record lives)
+    bool movedPending = false;
     uint64_t seq = 0;
     bool placed = false;
     BodyRec* body = nullptr;
@@ -108,6 +110,8 @@ struct ColliderRec {
 struct BodyRec {
     Rigidbody* rb = nullptr;
     uint64_t seq = 0;
+    ObjectId transformId;
+    bool movedPending = false;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRec*> members;   // every collider moving with the body, registration order
@@ -162,8 +166,11 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<BodyRec>> bodies;
     std::vector<Touch> touching;
     std::vector<FoundContact> found;  // reused every step
+    // The watched transforms that moved, and the standalone colliders they carry, taken
+    // at each sync (reused).
+    std::vector<ObjectId> moved;
+    std::vector<ColliderRec*> movedColliders;
     uint64_t nextSeq = 1;
-    uint64_t syncedEpoch = ~0ull;
     bool structureDirty = true;
     bool reassign = false;
     int stepHook = 0;
@@ -260,6 +267,9 @@ struct PhysicsWorld::Impl {
     void RefreshBody(BodyRec& b);
     void RefreshStandalone(ColliderRec& r);
     void Refresh();
+    // Only what moved since the last sync: the bodies and standalone colliders on the
+    // watched transforms that moved, in registration order like the full sync.
+    void RefreshMoved();
 
     // [SECTION] step
 

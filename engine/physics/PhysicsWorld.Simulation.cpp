@@ -5,6 +5,8 @@
 
 #include "engine/physics/PhysicsWorld.Internal.h"
 
+#include <algorithm>
+
 #include "engine/time/Time.h"
 
 namespace engine::detail {
@@ -165,15 +167,55 @@ void PhysicsWorld::Impl::RefreshStandalone(ColliderRec& r) {
 }
 
 void PhysicsWorld::Impl::Refresh() {
-    uint64_t epoch = TransformChangeCount();
-    if (!structureDirty && !reassign && epoch == syncedEpoch) return;
+    if (!structureDirty && !reassign && !TransformWatch::AnyMoved()) return;
     if (reassign) Reassign();
+    if (!structureDirty) {
+        RefreshMoved();
+        return;
+    }
+    // Whatever moved is read below anyway.
+    TransformWatch::Clear();
     for (auto& b : bodies)
         RefreshBody(*b);
     for (auto& c : colliders)
         if (c->placed && !c->solidInBody) RefreshStandalone(*c);
     structureDirty = false;
-    syncedEpoch = TransformChangeCount();
+}
+
+void PhysicsWorld::Impl::RefreshMoved() {
+    TransformWatch::TakeMoved(moved);
+    movedColliders.clear();
+    bool anyBody = false;
+    for (ObjectId id : moved) {
+        auto* t = static_cast<Transform*>(Object::Resolve(id));
+        if (!t) continue;
+        for (const auto& component : t->gameObject()->components()) {
+            if (auto* c = dynamic_cast<Collider*>(component.get())) {
+                ColliderRec* r = c->_rec;
+                if (!r || !r->placed) continue;
+                if (r->solidInBody && r->body) {
+                    r->body->movedPending = anyBody = true;
+                } else if (!r->movedPending) {
+                    r->movedPending = true;
+                    movedColliders.push_back(r);
+                }
+            } else if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->_rec) {
+                rb->_rec->movedPending = anyBody = true;
+            }
+        }
+    }
+    if (anyBody)
+        for (auto& b : bodies)
+            if (b->movedPending) {
+                b->movedPending = false;
+                RefreshBody(*b);
+            }
+    std::sort(movedColliders.begin(), movedColliders.end(),
+              [](const ColliderRec* x, const ColliderRec* y) { return x->seq < y->seq; });
+    for (ColliderRec* r : movedColliders) {
+        r->movedPending = false;
+        RefreshStandalone(*r);
+    }
 }
 
 // [SECTION] step

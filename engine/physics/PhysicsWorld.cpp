@@ -173,6 +173,8 @@ void PhysicsWorld::Add(Collider* c) {
     rec->collider = c;
     rec->id = c->id();
     rec->seq = _impl->nextSeq++;
+    rec->transformId = c->transform()->id();
+    TransformWatch::Watch(c->transform());
     c->_rec = rec.get();
     _impl->Attach(*rec, Impl::FindBody(*c));
     _impl->colliders.push_back(std::move(rec));
@@ -184,6 +186,7 @@ void PhysicsWorld::Remove(Collider* c, bool notify) {
     _impl->Detach(*r);
     // Leaving the world ends every touch; the other sides are told while this one still exists.
     c->_rec = nullptr;
+    if (auto* t = static_cast<Transform*>(Object::Resolve(r->transformId))) TransformWatch::Unwatch(t);
     _impl->EndTouchesOf(*r, notify);
     auto& v = _impl->colliders;
     v.erase(std::remove_if(v.begin(), v.end(), [r](const auto& p) { return p.get() == r; }), v.end());
@@ -213,6 +216,8 @@ void PhysicsWorld::Add(Rigidbody* rb) {
     auto rec = std::make_unique<BodyRec>();
     rec->rb = rb;
     rec->seq = _impl->nextSeq++;
+    rec->transformId = rb->transform()->id();
+    TransformWatch::Watch(rb->transform());
     rec->compound = std::make_unique<btCompoundShape>(true, 0);
     btRigidBody::btRigidBodyConstructionInfo info(std::max(rb->_mass, kMinMass), nullptr, rec->compound.get());
     info.m_angularDamping = 0.05f;
@@ -238,6 +243,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
         _impl->Detach(*c);
     if (b->inWorld) _impl->world.removeRigidBody(b->body.get());
     rb->_rec = nullptr;
+    if (auto* t = static_cast<Transform*>(Object::Resolve(b->transformId))) TransformWatch::Unwatch(t);
     auto& v = _impl->bodies;
     v.erase(std::remove_if(v.begin(), v.end(), [b](const auto& p) { return p.get() == b; }), v.end());
     _impl->reassign = true;
