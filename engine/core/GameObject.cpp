@@ -40,7 +40,7 @@ int GameObject::sceneIndex() const {
     return _transform->root()->gameObject()->_scene;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c, uint8_t callbacks) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint16_t callbacks) {
     World::Get().AttachComponent(this, std::move(c), callbacks);
 }
 

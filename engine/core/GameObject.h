@@ -83,7 +83,7 @@ private:
     friend class World;
     friend class Transform;
     GameObject(std::string n);
-    void Attach(std::unique_ptr<Component> c, uint8_t callbacks);
+    void Attach(std::unique_ptr<Component> c, uint16_t callbacks);
 
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;

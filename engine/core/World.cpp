@@ -73,12 +73,13 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool wi
     return go;
 }
 
-void World::AttachComponent(GameObject* go, std::unique_ptr<Component> c, uint8_t callbacks) {
+void World::AttachComponent(GameObject* go, std::unique_ptr<Component> c, uint16_t callbacks) {
     Component* raw = c.get();
     raw->_gameObject = go;
     raw->_creationSeq = _creationSeq++;
     go->_components.push_back(std::move(c));
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        b->_isBehaviour = true;
         b->_callbacks = callbacks;
         _behaviours.push_back(b->id());
         // Every behaviour is started (the other passes wait for it), whether or not its
@@ -233,10 +234,6 @@ void World::MakePersistent(GameObject* go) {
 
 // [SECTION] frame
 
-bool World::CanReceive(const Behaviour* b) const {
-    return b && b->_enableNotified && !b->_destroyRequested && !b->_destroyed && !b->_gameObject->_destroyRequested;
-}
-
 void World::RunStartPass() {
     // In creation order, as over every behaviour: the ones already started are not in
     // the list, the ones created by a Start of this pass come after n.
@@ -316,7 +313,8 @@ void World::BroadcastApplicationQuit() {
 
 void World::ForEachBehaviour(GameObject* go, const std::function<void(Behaviour&)>& fn) {
     for (size_t i = 0; i < go->_components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go->_components[i].get());
+        Component* c = go->_components[i].get();
+        auto* b = c->_isBehaviour ? static_cast<Behaviour*>(c) : nullptr;
         if (CanReceive(b)) fn(*b);
     }
 }

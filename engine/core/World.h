@@ -42,7 +42,7 @@ public:
     // [SECTION] creation
     GameObject* CreateGameObject(std::string name, Transform* parent, bool withRectTransform = false);
     // callbacks: the per-frame callbacks a behaviour's class overrides (Behaviour::Callback).
-    void AttachComponent(GameObject* go, std::unique_ptr<Component> c, uint8_t callbacks = Behaviour::kAllCallbacks);
+    void AttachComponent(GameObject* go, std::unique_ptr<Component> c, uint16_t callbacks = Behaviour::kAllCallbacks);
     const std::vector<GameObject*>& roots() const { return _roots; }
     void BeginBuild() { ++_buildDepth; }
     void EndBuild();
@@ -64,6 +64,24 @@ public:
     void BroadcastApplicationQuit();
     // Calls fn for each live behaviour of go that may receive callbacks.
     void ForEachBehaviour(GameObject* go, const std::function<void(Behaviour&)>& fn);
+    // Calls fn for each behaviour of go that may receive callbacks and whose class
+    // overrides `callback`, in component order.
+    template <class F>
+    void ForEachListener(GameObject* go, Behaviour::Callback callback, F&& fn) {
+        for (size_t i = 0; i < go->_components.size(); ++i) {
+            Component* c = go->_components[i].get();
+            if (!c->_isBehaviour) continue;
+            auto* b = static_cast<Behaviour*>(c);
+            if (b->Listens(callback) && CanReceive(b)) fn(*b);
+        }
+    }
+    bool AnyListener(const GameObject* go, Behaviour::Callback callback) const {
+        for (const auto& c : go->_components)
+            if (c->_isBehaviour && static_cast<const Behaviour*>(c.get())->Listens(callback) &&
+                CanReceive(static_cast<const Behaviour*>(c.get())))
+                return true;
+        return false;
+    }
 
     // The dispatcher: runs f, logs anything thrown with the object's name, carries on.
     template <class F>
@@ -159,7 +177,9 @@ private:
     void SweepRoutines();
     void ResumeRoutinesWaitingFor(WaitRequest::Kind kind);
     bool OwnerMayResume(const RoutineTask& task) const;
-    bool CanReceive(const Behaviour* b) const;
+    bool CanReceive(const Behaviour* b) const {
+        return b && b->_enableNotified && !b->_destroyRequested && !b->_destroyed && !b->_gameObject->_destroyRequested;
+    }
 
     std::vector<Slot> _slots;
     std::vector<uint32_t> _freeSlots;

@@ -165,7 +165,17 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderRec>> colliders;
     std::vector<std::unique_ptr<BodyRec>> bodies;
     std::vector<Touch> touching;
-    std::vector<FoundContact> found;  // reused every step
+    // The contacts of the last step: the first foundCount entries; the entries (and their
+    // point lists) are kept for the next steps, so that a step allocates nothing.
+    std::vector<FoundContact> found;
+    size_t foundCount = 0;
+    struct Pending {
+        Touch touch;
+        TouchEvent ev;
+        size_t contact;  // index into found, or npos
+    };
+    std::vector<Pending> events;  // reused every step
+    std::vector<Touch> nextTouching;
     // The watched transforms that moved, and the standalone colliders they carry, taken
     // at each sync (reused).
     std::vector<ObjectId> moved;

@@ -43,6 +43,12 @@ protected:
     }
 };
 
+class TouchListener : public Behaviour {
+protected:
+    void OnTriggerStay(Collider&) override {}
+    void OnCollisionExit(const Collision&) override {}
+};
+
 class StartLogger : public Behaviour {
 protected:
     void Start() override { g_calls.push_back(gameObject()->name + ".Start"); }
@@ -56,6 +62,7 @@ static_assert(CallbackTraits::Of<PublicFixed>() == Behaviour::kFixedUpdate);
 static_assert(CallbackTraits::Of<InheritsLate>() == Behaviour::kLateUpdate);
 static_assert(CallbackTraits::Of<StartLogger>() == (Behaviour::kStart | Behaviour::kUpdate));
 static_assert(CallbackTraits::Of<Transform>() == 0);
+static_assert(CallbackTraits::Of<TouchListener>() == (Behaviour::kTriggerStay | Behaviour::kCollisionExit));
 
 class CallbackLists : public SceneFixture {
 protected:
