@@ -23,7 +23,8 @@ StaticReset resetAnimators([] { Sys() = AnimatorSystem{}; });
 
 void RunAnimators() {
     // A copy: events may enable or disable animators.
-    std::vector<ObjectId> ids = Sys().enabled;
+    static std::vector<ObjectId> ids;
+    ids.assign(Sys().enabled.begin(), Sys().enabled.end());
     float dt = Time::deltaTime();
     for (ObjectId id : ids) {
         auto* a = static_cast<Animator*>(Object::Resolve(id));
@@ -71,6 +72,39 @@ void Animator::SetRuntimeAnimatorController(AnimatorControllerRef controller) {
         int state = StateIndex(static_cast<int>(i), def.defaultState);
         if (state < 0 && !def.states.empty()) state = 0;
         if (state >= 0) Enter(static_cast<int>(i), state, 0.0f);
+    }
+    Compile();
+}
+
+void Animator::Compile() {
+    _compiled.clear();
+    for (size_t li = 0; li < _controller->layers.size(); ++li) {
+        const AnimatorLayerDef& def = _controller->layers[li];
+        const int layer = static_cast<int>(li);
+        CompiledLayer out;
+        for (const AnimatorStateDef& state : def.states)
+            out.sameName.push_back(StateIndex(layer, state.name));
+        for (const AnimatorTransitionDef& t : def.transitions) {
+            Transition c;
+            c.fromAny = t.from.empty();
+            c.from = c.fromAny ? -1 : StateIndex(layer, t.from);
+            if (!c.fromAny && c.from < 0) c.from = -2;
+            c.to = StateIndex(layer, t.to);
+            c.canTransitionToSelf = t.canTransitionToSelf;
+            c.hasExitTime = t.hasExitTime;
+            c.exitTime = t.exitTime;
+            for (size_t k = 0; k < t.conditions.size(); ++k) {
+                const Param* p = Find(StringToHash(t.conditions[k].parameter));
+                c.conditions.push_back(static_cast<int>(k));
+                c.conditionParams.push_back(p ? static_cast<int>(p - _params.data()) : -1);
+                for (size_t pi = 0; pi < _params.size(); ++pi)
+                    if (_params[pi].name == t.conditions[k].parameter &&
+                        _params[pi].type == AnimatorControllerParameterType::Trigger)
+                        c.triggersToReset.push_back(static_cast<int>(pi));
+            }
+            out.transitions.push_back(std::move(c));
+        }
+        _compiled.push_back(std::move(out));
     }
 }
 
@@ -190,8 +224,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 
 // [update]
 
-bool Animator::ConditionHolds(const AnimatorCondition& c) const {
-    const Param* p = Find(StringToHash(c.parameter));
+bool Animator::ConditionHolds(const AnimatorCondition& c, const Param* p) const {
     if (!p) return false;
     float v = p->type == AnimatorControllerParameterType::Float ? p->f
               : p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i)
@@ -215,28 +248,31 @@ bool Animator::ConditionHolds(const AnimatorCondition& c) const {
 
 bool Animator::TryTransition(int layerIndex) {
     const AnimatorLayerDef& def = _controller->layers[static_cast<size_t>(layerIndex)];
+    const CompiledLayer& compiled = _compiled[static_cast<size_t>(layerIndex)];
     Layer& l = _layers[static_cast<size_t>(layerIndex)];
-    const std::string current = l.state >= 0 ? def.states[static_cast<size_t>(l.state)].name : std::string();
-    float normalized = GetCurrentAnimatorStateInfo(layerIndex).normalizedTime;
+    const int current = l.state >= 0 ? compiled.sameName[static_cast<size_t>(l.state)] : -3;
+    const AnimatorStateDef& state = def.states[static_cast<size_t>(l.state)];
+    const float normalized = state.length > 0.0f ? l.time / state.length : 1.0f;
     // Transitions from any state are tried before those of the current state.
     for (int pass = 0; pass < 2; ++pass)
-        for (const AnimatorTransitionDef& t : def.transitions) {
-            bool fromAny = t.from.empty();
-            if ((pass == 0) != fromAny) continue;
-            if (!fromAny && t.from != current) continue;
-            if (fromAny && t.to == current && !t.canTransitionToSelf) continue;
+        for (size_t ti = 0; ti < compiled.transitions.size(); ++ti) {
+            const Transition& t = compiled.transitions[ti];
+            if ((pass == 0) != t.fromAny) continue;
+            if (!t.fromAny && t.from != current) continue;
+            if (t.fromAny && t.to >= 0 && t.to == current && !t.canTransitionToSelf) continue;
             if (t.hasExitTime && normalized < t.exitTime) continue;
             if (!t.hasExitTime && t.conditions.empty()) continue;
+            const auto& conditions = def.transitions[ti].conditions;
             bool ok = true;
-            for (const auto& c : t.conditions)
-                ok = ok && ConditionHolds(c);
+            for (size_t k = 0; k < t.conditions.size() && ok; ++k) {
+                int p = t.conditionParams[k];
+                ok = ConditionHolds(conditions[k], p >= 0 ? &_params[static_cast<size_t>(p)] : nullptr);
+            }
             if (!ok) continue;
-            int target = StateIndex(layerIndex, t.to);
-            if (target < 0) continue;
-            for (const auto& c : t.conditions)
-                for (Param& p : _params)
-                    if (p.name == c.parameter && p.type == AnimatorControllerParameterType::Trigger) p.b = false;
-            Enter(layerIndex, target, 0.0f);
+            if (t.to < 0) continue;
+            for (int p : t.triggersToReset)
+                _params[static_cast<size_t>(p)].b = false;
+            Enter(layerIndex, t.to, 0.0f);
             return true;
         }
     return false;
@@ -247,7 +283,10 @@ void Animator::FireEvents(int layerIndex, float from, float to, bool includeFrom
     int state = _layers[static_cast<size_t>(layerIndex)].state;
     const AnimatorStateDef& def = ldef.states[static_cast<size_t>(state)];
     if (def.events.empty() || def.length <= 0.0f) return;
-    std::vector<std::string> due;
+    // The definitions live while the controller does, whatever the events do to it.
+    const AnimatorControllerRef keep = _controller;
+    std::vector<const std::string*>& due = _dueEvents;
+    due.clear();
     // Within a hundred-thousandth of a second counts, so that float steps of 0.02 s reach
     // an event at 0.1 s on the fifth frame (as the engine's timed waits do).
     constexpr float tol = 1e-5f;
@@ -256,12 +295,14 @@ void Animator::FireEvents(int layerIndex, float from, float to, bool includeFrom
         float firstCycle = std::floor(from / def.length);
         for (float cycle = firstCycle; cycle * def.length <= to + tol; cycle += 1.0f)
             for (const auto& e : def.events)
-                if (inRange(cycle * def.length + e.time)) due.push_back(e.functionName);
+                if (inRange(cycle * def.length + e.time)) due.push_back(&e.functionName);
     } else {
         for (const auto& e : def.events)
-            if (inRange(e.time)) due.push_back(e.functionName);
+            if (inRange(e.time)) due.push_back(&e.functionName);
     }
-    for (const std::string& fn : due) {
+    // Only the animators phase advances an animator, so no receiver comes back here.
+    for (const std::string* name : due) {
+        const std::string& fn = *name;
         bool received = false;
         ObjectId self = id();
         for (const auto& c : gameObject()->components()) {
