@@ -84,6 +84,7 @@ void Animator::Compile() {
         CompiledLayer out;
         for (const AnimatorStateDef& state : def.states)
             out.sameName.push_back(StateIndex(layer, state.name));
+        out.fromState.resize(def.states.size());
         for (const AnimatorTransitionDef& t : def.transitions) {
             Transition c;
             c.fromAny = t.from.empty();
@@ -102,6 +103,11 @@ void Animator::Compile() {
                         _params[pi].type == AnimatorControllerParameterType::Trigger)
                         c.triggersToReset.push_back(static_cast<int>(pi));
             }
+            const int index = static_cast<int>(out.transitions.size());
+            if (c.fromAny)
+                out.fromAny.push_back(index);
+            else if (c.from >= 0)
+                out.fromState[static_cast<size_t>(c.from)].push_back(index);
             out.transitions.push_back(std::move(c));
         }
         _compiled.push_back(std::move(out));
@@ -254,15 +260,17 @@ bool Animator::TryTransition(int layerIndex) {
     const AnimatorStateDef& state = def.states[static_cast<size_t>(l.state)];
     const float normalized = state.length > 0.0f ? l.time / state.length : 1.0f;
     // Transitions from any state are tried before those of the current state.
-    for (int pass = 0; pass < 2; ++pass)
-        for (size_t ti = 0; ti < compiled.transitions.size(); ++ti) {
-            const Transition& t = compiled.transitions[ti];
-            if ((pass == 0) != t.fromAny) continue;
-            if (!t.fromAny && t.from != current) continue;
+    static const std::vector<int> kNone;
+    const std::vector<int>& fromCurrent = current >= 0 && static_cast<size_t>(current) < compiled.fromState.size()
+                                              ? compiled.fromState[static_cast<size_t>(current)]
+                                              : kNone;
+    for (const std::vector<int>* candidates : {&compiled.fromAny, &fromCurrent})
+        for (int ti : *candidates) {
+            const Transition& t = compiled.transitions[static_cast<size_t>(ti)];
             if (t.fromAny && t.to >= 0 && t.to == current && !t.canTransitionToSelf) continue;
             if (t.hasExitTime && normalized < t.exitTime) continue;
             if (!t.hasExitTime && t.conditions.empty()) continue;
-            const auto& conditions = def.transitions[ti].conditions;
+            const auto& conditions = def.transitions[static_cast<size_t>(ti)].conditions;
             bool ok = true;
             for (size_t k = 0; k < t.conditions.size() && ok; ++k) {
                 int p = t.conditionParams[k];

@@ -96,6 +96,9 @@ private:
     struct CompiledLayer {
         std::vector<int> sameName;  // per state: the first state of its name
         std::vector<Transition> transitions;
+        // The order they are tried in: those from any state, then per state those from it.
+        std::vector<int> fromAny;
+        std::vector<std::vector<int>> fromState;
     };
     void Compile();
 
