@@ -142,6 +142,7 @@ protected:
 private:
     bool _enabled = true;
     bool _started = false;
+    bool _inStartList = false;
     uint16_t _callbacks = kAllCallbacks;
     std::map<std::string, std::function<void()>, std::less<>> _invokables;
     std::map<std::string, std::function<Coroutine()>, std::less<>> _routines;

@@ -82,9 +82,6 @@ void World::AttachComponent(GameObject* go, std::unique_ptr<Component> c, uint16
         b->_isBehaviour = true;
         b->_callbacks = callbacks;
         _behaviours.push_back(b->id());
-        // Every behaviour is started (the other passes wait for it), whether or not its
-        // class has a Start of its own.
-        _unstarted.push_back(b->id());
         if (callbacks & Behaviour::kFixedUpdate) _fixedUpdaters.push_back(b->id());
         if (callbacks & Behaviour::kUpdate) _updaters.push_back(b->id());
         if (callbacks & Behaviour::kLateUpdate) _lateUpdaters.push_back(b->id());
@@ -125,6 +122,7 @@ void World::ActivateComponent(Component* c) {
     if (c->_destroyRequested || go->_destroyRequested || !go->_activeInHierarchy) return;
     if (c->IsEnabledFlag() && !c->_enableNotified) {
         c->_enableNotified = true;
+        if (auto* b = c->_isBehaviour ? static_cast<Behaviour*>(c) : nullptr) AwaitStart(b);
         SafeCall(c, "OnEnable", [c] { c->OnEnable(); });
     }
 }
@@ -182,6 +180,7 @@ void World::SetBehaviourEnabled(Behaviour* b, bool value) {
     if (value) {
         if (b->_gameObject->_activeInHierarchy && !b->_enableNotified) {
             b->_enableNotified = true;
+            AwaitStart(b);
             SafeCall(b, "OnEnable", [b] { b->OnEnable(); });
         }
     } else {
@@ -234,22 +233,38 @@ void World::MakePersistent(GameObject* go) {
 
 // [SECTION] frame
 
+void World::AwaitStart(Behaviour* b) {
+    // Every behaviour is started (the other passes wait for it), whether or not its class
+    // has a Start of its own.
+    if (b->_started || b->_inStartList) return;
+    b->_inStartList = true;
+    auto at = std::upper_bound(_unstarted.begin(), _unstarted.end(), b->_creationSeq,
+                               [](uint64_t seq, const Unstarted& u) { return seq < u.seq; });
+    _unstarted.insert(at, {b->_creationSeq, b->id()});
+}
+
 void World::RunStartPass() {
-    // In creation order, as over every behaviour: the ones already started are not in
-    // the list, the ones created by a Start of this pass come after n.
-    bool anyStarted = false;
-    for (size_t i = 0, n = _unstarted.size(); i < n; ++i) {
-        auto* b = static_cast<Behaviour*>(Resolve(_unstarted[i]));
+    if (_unstarted.empty()) return;
+    // In creation order, as over every behaviour: only those created before the pass, and
+    // those a Start of this pass enables start in it when they come later in that order.
+    const uint64_t createdBefore = _creationSeq;
+    uint64_t last = 0;
+    for (;;) {
+        auto it = std::upper_bound(_unstarted.begin(), _unstarted.end(), last,
+                                   [](uint64_t seq, const Unstarted& u) { return seq < u.seq; });
+        if (it == _unstarted.end() || it->seq >= createdBefore) break;
+        last = it->seq;
+        auto* b = static_cast<Behaviour*>(Resolve(it->id));
         if (!CanReceive(b) || b->_started) continue;
         b->_started = true;
-        anyStarted = true;
         if (b->_callbacks & Behaviour::kStart) SafeCall(b, "Start", [b] { b->Start(); });
     }
-    if (!anyStarted) return;
     _unstarted.erase(std::remove_if(_unstarted.begin(), _unstarted.end(),
-                                    [this](ObjectId id) {
-                                        auto* b = static_cast<Behaviour*>(Resolve(id));
-                                        return !b || b->_started;
+                                    [this](const Unstarted& u) {
+                                        auto* b = static_cast<Behaviour*>(Resolve(u.id));
+                                        if (b && !b->_started && b->_enableNotified) return false;
+                                        if (b) b->_inStartList = false;
+                                        return true;
                                     }),
                      _unstarted.end());
 }
@@ -277,8 +292,11 @@ void World::RunLateUpdate() {
 
 void World::CompactBehaviourLists() {
     auto dead = [this](ObjectId id) { return Resolve(id) == nullptr; };
-    for (std::vector<ObjectId>* list : {&_behaviours, &_unstarted, &_fixedUpdaters, &_updaters, &_lateUpdaters})
+    for (std::vector<ObjectId>* list : {&_behaviours, &_fixedUpdaters, &_updaters, &_lateUpdaters})
         list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+    _unstarted.erase(
+        std::remove_if(_unstarted.begin(), _unstarted.end(), [&](const Unstarted& u) { return dead(u.id); }),
+        _unstarted.end());
 }
 
 namespace {

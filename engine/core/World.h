@@ -187,10 +187,15 @@ private:
     std::vector<GameObject*> _roots;
     std::vector<Component*> _pendingAwake;
     std::vector<ObjectId> _behaviours;  // creation order; dead ids are skipped and compacted
-    // The passes' own lists, in creation order like _behaviours: behaviours not started
-    // yet (a started one leaves it after the pass), and those whose class overrides each
-    // per-frame callback.
-    std::vector<ObjectId> _unstarted;
+    // The passes' own lists, in creation order like _behaviours: the enabled behaviours
+    // not started yet (one leaves after the pass that starts it, or once it is disabled),
+    // and those whose class overrides each per-frame callback.
+    struct Unstarted {
+        uint64_t seq;
+        ObjectId id;
+    };
+    std::vector<Unstarted> _unstarted;
+    void AwaitStart(Behaviour* b);
     std::vector<ObjectId> _fixedUpdaters;
     std::vector<ObjectId> _updaters;
     std::vector<ObjectId> _lateUpdaters;
