@@ -135,6 +135,30 @@ TEST_F(PhysicsTest, QueriesSeeABodysChildCollidersByTheirOwnLayers) {
     }
 }
 
+// The world reads only the transforms that moved since it last looked: a collider moved
+// through its parent, one moved and destroyed before anyone looks, and one that never
+// moves are each where their transforms say.
+TEST_F(PhysicsTest, QueriesSeeCollidersWhereverTheirTransformsOrTheirParentsMovedThem) {
+    BoxCollider* still = Box("Still", {0, 0, 30}, {1, 1, 1});
+    GameObject* parent = GameObject::Create("Carrier");
+    BoxCollider* carried = Box("Carried", {0, 0, 10}, {1, 1, 1});
+    carried->transform()->SetParent(parent->transform());
+    BoxCollider* doomed = Box("Doomed", {5, 0, 5}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, carried);
+    parent->transform()->SetPosition({3, 0, 0});
+    doomed->transform()->SetPosition({0, 0, 5});
+    Object::Destroy(doomed->gameObject());
+    StepFrames(1);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, still);
+    ASSERT_TRUE(Physics::Raycast({3, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, carried);
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({5, 0, 0}, {0, 0, 1}, hit));
+}
+
 TEST_F(PhysicsTest, SphereCastReportsTheTravelOfTheSphereAndSkipsWhatItStartsIn) {
     Box("wall", {0, 0, 10}, {4, 4, 2});
     Box("around", {0, 0, 0}, {1, 1, 1});
