@@ -148,14 +148,16 @@ TEST_F(PhysicsTest, QueriesSeeCollidersWhereverTheirTransformsOrTheirParentsMove
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider, carried);
     parent->transform()->SetPosition({3, 0, 0});
+    ASSERT_TRUE(Physics::Raycast({3, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, carried);
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, still);
     doomed->transform()->SetPosition({0, 0, 5});
     Object::Destroy(doomed->gameObject());
     StepFrames(1);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.collider, still);
-    ASSERT_TRUE(Physics::Raycast({3, 0, 0}, {0, 0, 1}, hit));
-    EXPECT_EQ(hit.collider, carried);
-    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
     EXPECT_FALSE(Physics::Raycast({5, 0, 0}, {0, 0, 1}, hit));
 }
 
