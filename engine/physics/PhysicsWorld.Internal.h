@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -180,6 +181,15 @@ struct PhysicsWorld::Impl {
     // at each sync (reused).
     std::vector<ObjectId> moved;
     std::vector<ColliderRec*> movedColliders;
+    // The records on each watched transform, by its id (looked up, never iterated).
+    struct Watcher {
+        ColliderRec* collider = nullptr;
+        BodyRec* body = nullptr;
+    };
+    std::unordered_map<uint64_t, std::vector<Watcher>> watchers;
+    static uint64_t KeyOf(ObjectId id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
+    void AddWatcher(ObjectId transform, Watcher w);
+    void RemoveWatcher(ObjectId transform, const void* rec);
     uint64_t nextSeq = 1;
     bool structureDirty = true;
     bool reassign = false;

@@ -187,20 +187,20 @@ void PhysicsWorld::Impl::RefreshMoved() {
     movedColliders.clear();
     bool anyBody = false;
     for (ObjectId id : moved) {
-        auto* t = static_cast<Transform*>(Object::Resolve(id));
-        if (!t) continue;
-        for (const auto& component : t->gameObject()->components()) {
-            if (auto* c = dynamic_cast<Collider*>(component.get())) {
-                ColliderRec* r = c->_rec;
-                if (!r || !r->placed) continue;
-                if (r->solidInBody && r->body) {
-                    r->body->movedPending = anyBody = true;
-                } else if (!r->movedPending) {
-                    r->movedPending = true;
-                    movedColliders.push_back(r);
-                }
-            } else if (auto* rb = dynamic_cast<Rigidbody*>(component.get()); rb && rb->_rec) {
-                rb->_rec->movedPending = anyBody = true;
+        auto it = watchers.find(KeyOf(id));
+        if (it == watchers.end()) continue;
+        for (const Watcher& w : it->second) {
+            if (w.body) {
+                w.body->movedPending = anyBody = true;
+                continue;
+            }
+            ColliderRec* r = w.collider;
+            if (!r || !r->placed) continue;
+            if (r->solidInBody && r->body) {
+                r->body->movedPending = anyBody = true;
+            } else if (!r->movedPending) {
+                r->movedPending = true;
+                movedColliders.push_back(r);
             }
         }
     }

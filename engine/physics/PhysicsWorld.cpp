@@ -155,6 +155,20 @@ void PhysicsWorld::Impl::Attach(ColliderRec& r, BodyRec* body) {
     structureDirty = true;
 }
 
+void PhysicsWorld::Impl::AddWatcher(ObjectId transform, Watcher w) {
+    watchers[KeyOf(transform)].push_back(w);
+}
+
+void PhysicsWorld::Impl::RemoveWatcher(ObjectId transform, const void* rec) {
+    auto it = watchers.find(KeyOf(transform));
+    if (it == watchers.end()) return;
+    auto& list = it->second;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [rec](const Watcher& w) { return w.collider == rec || w.body == rec; }),
+               list.end());
+    if (list.empty()) watchers.erase(it);
+}
+
 void PhysicsWorld::Impl::Reassign() {
     for (auto& c : colliders) {
         BodyRec* target = FindBody(*c->collider);
@@ -175,6 +189,7 @@ void PhysicsWorld::Add(Collider* c) {
     rec->seq = _impl->nextSeq++;
     rec->transformId = c->transform()->id();
     TransformWatch::Watch(c->transform());
+    _impl->AddWatcher(rec->transformId, {rec.get(), nullptr});
     c->_rec = rec.get();
     _impl->Attach(*rec, Impl::FindBody(*c));
     _impl->colliders.push_back(std::move(rec));
@@ -187,6 +202,7 @@ void PhysicsWorld::Remove(Collider* c, bool notify) {
     // Leaving the world ends every touch; the other sides are told while this one still exists.
     c->_rec = nullptr;
     if (auto* t = static_cast<Transform*>(Object::Resolve(r->transformId))) TransformWatch::Unwatch(t);
+    _impl->RemoveWatcher(r->transformId, r);
     _impl->EndTouchesOf(*r, notify);
     auto& v = _impl->colliders;
     v.erase(std::remove_if(v.begin(), v.end(), [r](const auto& p) { return p.get() == r; }), v.end());
@@ -218,6 +234,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
     rec->seq = _impl->nextSeq++;
     rec->transformId = rb->transform()->id();
     TransformWatch::Watch(rb->transform());
+    _impl->AddWatcher(rec->transformId, {nullptr, rec.get()});
     rec->compound = std::make_unique<btCompoundShape>(true, 0);
     btRigidBody::btRigidBodyConstructionInfo info(std::max(rb->_mass, kMinMass), nullptr, rec->compound.get());
     info.m_angularDamping = 0.05f;
@@ -244,6 +261,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     if (b->inWorld) _impl->world.removeRigidBody(b->body.get());
     rb->_rec = nullptr;
     if (auto* t = static_cast<Transform*>(Object::Resolve(b->transformId))) TransformWatch::Unwatch(t);
+    _impl->RemoveWatcher(b->transformId, b);
     auto& v = _impl->bodies;
     v.erase(std::remove_if(v.begin(), v.end(), [b](const auto& p) { return p.get() == b; }), v.end());
     _impl->reassign = true;
