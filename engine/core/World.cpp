@@ -133,21 +133,24 @@ void World::DeactivateComponent(Component* c) {
     SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
+void World::SettleActive(GameObject* go, bool parentOn) {
+    bool now = parentOn && go->_activeSelf;
+    if (now == go->_activeInHierarchy) return;
+    go->_activeInHierarchy = now;
+    _activeChanged.push_back(go->id());
+    for (Transform* child : go->_transform->_children)
+        SettleActive(child->gameObject(), now);
+}
+
 void World::PropagateActive(GameObject* root, bool parentActive) {
     // First settle every flag of the subtree, then call back, so that callbacks see the
-    // final state of the hierarchy.
-    std::vector<ObjectId> changed;
-    std::function<void(GameObject*, bool)> settle = [&](GameObject* go, bool parentOn) {
-        bool now = parentOn && go->_activeSelf;
-        if (now == go->_activeInHierarchy) return;
-        go->_activeInHierarchy = now;
-        changed.push_back(go->id());
-        for (Transform* child : go->_transform->_children)
-            settle(child->gameObject(), now);
-    };
-    settle(root, parentActive);
-    for (ObjectId id : changed) {
-        auto* go = static_cast<GameObject*>(Resolve(id));
+    // final state of the hierarchy. The changed objects go on a list shared with the
+    // calls that callbacks make in turn, each working on its own end of it.
+    const size_t first = _activeChanged.size();
+    SettleActive(root, parentActive);
+    const size_t last = _activeChanged.size();
+    for (size_t k = first; k < last; ++k) {
+        auto* go = static_cast<GameObject*>(Resolve(_activeChanged[k]));
         if (!go || go->_destroyed) continue;
         if (go->_activeInHierarchy) {
             for (size_t i = 0; i < go->_components.size(); ++i) {
@@ -164,6 +167,7 @@ void World::PropagateActive(GameObject* root, bool parentActive) {
             }
         }
     }
+    _activeChanged.resize(first);
 }
 
 void World::SetActive(GameObject* go, bool value) {
@@ -459,10 +463,14 @@ void World::ProcessDestroys() {
     }
     bool any = false;
     while (!_pendingDestroy.empty()) {
-        std::vector<ObjectId> batch;
-        batch.swap(_pendingDestroy);
-        for (ObjectId id : batch) {
-            Object* o = Resolve(id);
+        // The batch is taken onto a list shared with the teardowns its callbacks may start,
+        // each working on its own end of it.
+        const size_t first = _destroyBatch.size();
+        _destroyBatch.insert(_destroyBatch.end(), _pendingDestroy.begin(), _pendingDestroy.end());
+        _pendingDestroy.clear();
+        const size_t last = _destroyBatch.size();
+        for (size_t k = first; k < last; ++k) {
+            Object* o = Resolve(_destroyBatch[k]);
             if (!o) continue;
             any = true;
             if (auto* go = dynamic_cast<GameObject*>(o))
@@ -470,6 +478,7 @@ void World::ProcessDestroys() {
             else if (auto* c = dynamic_cast<Component*>(o))
                 DestroyComponentNow(c);
         }
+        _destroyBatch.resize(first);
     }
     if (any) CompactBehaviourLists();
 }

@@ -119,7 +119,7 @@ public:
     void DestroyRoutines();
     int runningRoutineCount() const;
 
-    void ScheduleInvoke(Behaviour* owner, std::string name, float delay, float period);
+    void ScheduleInvoke(Behaviour* owner, std::string_view name, float delay, float period);
     void CancelInvokes(const Behaviour* owner, std::string_view name, bool all);
     bool IsInvoking(const Behaviour* owner, std::string_view name, bool any) const;
     void RunInvokes();
@@ -152,7 +152,8 @@ private:
     };
     struct InvokeEntry {
         ObjectId owner;
-        std::string name;
+        // The owner's registered name (read only while the owner lives).
+        const std::string* name = nullptr;
         double due = 0.0;
         double period = -1.0;
         uint64_t seq = 0;
@@ -168,6 +169,7 @@ private:
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);
     void PropagateActive(GameObject* go, bool parentActive);
+    void SettleActive(GameObject* go, bool parentOn);
     void CollectPostOrder(GameObject* go, std::vector<GameObject*>& out);
     // Without callbacks only for what a teardown could not end otherwise.
     void DestroyNow(GameObject* go, bool callbacks = true);
@@ -201,9 +203,13 @@ private:
     std::vector<ObjectId> _lateUpdaters;
     void CompactBehaviourLists();
     std::vector<ObjectId> _pendingDestroy;
+    std::vector<ObjectId> _destroyBatch;   // reused by each frame's deferred destroys
+    std::vector<ObjectId> _activeChanged;  // the objects an activation changes, nested calls after
     std::vector<TimedDestroy> _timedDestroys;
     std::vector<std::unique_ptr<RoutineTask>> _routines;
     std::vector<InvokeEntry> _invokes;
+    std::vector<uint64_t> _dueInvokes;  // reused by each frame's delayed calls
+    std::vector<std::pair<double, uint64_t>> _invokeOrder;
     uint64_t _nextRoutineId = 1;
     uint64_t _nextInvokeSeq = 1;
     uint64_t _creationSeq = 1;
