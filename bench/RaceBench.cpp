@@ -206,10 +206,11 @@ BENCHMARK(BM_RaceFixedStep)
 
 // The heap allocations of a whole race on the 30-section level at the headless session's
 // 1/60 s frames, from the end of the warm-up to the finish: inside the fixed steps, in the
-// whole frame, and in the frame that allocated most.
+// whole frame, in the frame that allocated most, and the share of frames that allocated
+// at all.
 static void BM_RaceAllocations(benchmark::State& state) {
     uint64_t inSteps = 0, inFrames = 0, worstFrame = 0;
-    int64_t steps = 0, frames = 0;
+    int64_t steps = 0, frames = 0, allocatingFrames = 0;
     for (auto _ : state) {
         auto race = StartRace(LevelOf(30, 4, RaceOutcomes::kFrameTime));
         uint64_t atInput = 0;
@@ -226,6 +227,7 @@ static void BM_RaceAllocations(benchmark::State& state) {
             inSteps += atInput - start;
             inFrames += end - start;
             worstFrame = std::max(worstFrame, end - start);
+            allocatingFrames += end != start;
             ++frames;
         }
         steps += stepsBefore;
@@ -236,6 +238,8 @@ static void BM_RaceAllocations(benchmark::State& state) {
         static_cast<double>(inSteps) / static_cast<double>(std::max<int64_t>(steps, 1));
     state.counters["allocs/frame"] = static_cast<double>(inFrames) / static_cast<double>(std::max<int64_t>(frames, 1));
     state.counters["worstFrame"] = static_cast<double>(worstFrame);
+    state.counters["allocatingFrames"] =
+        static_cast<double>(allocatingFrames) / static_cast<double>(std::max<int64_t>(frames, 1));
 }
 BENCHMARK(BM_RaceAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
 
