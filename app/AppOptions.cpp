@@ -19,7 +19,9 @@ std::string AppUsage() {
            "  --seed S            seed of the random generator (default 1)\n"
            "  --data-dir DIR      persistent data folder (default: the user's data directory)\n"
            "  --content-dir DIR   folder of the data assets\n"
-           "  --screenshot FILE   open the window, start a level, save a frame of it as PNG and quit\n"
+           "  --screenshot FILE   open the window, save the menu as FILE-menu.png, click play, save a frame\n"
+           "                      of the level as FILE (PNG) and quit\n"
+           "  --scene NAME        start in the race (default) or in the park: race, park\n"
            "  --help              this text\n";
 }
 
@@ -51,6 +53,9 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
             if (!value(o.dataDir) || o.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
         } else if (a == "--content-dir") {
             if (!value(o.contentDir) || o.contentDir.empty()) return {std::nullopt, "--content-dir needs a folder"};
+        } else if (a == "--scene") {
+            if (!value(o.scene) || (o.scene != "race" && o.scene != "park"))
+                return {std::nullopt, "--scene needs race or park"};
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return {std::nullopt, "--screenshot needs a file"};
         } else {

@@ -14,7 +14,10 @@ struct AppOptions {
     uint64_t seed = 1;
     std::string dataDir;
     std::string contentDir;
-    std::string screenshot;  // in the window: save the first frames of a level here, then quit
+    // In the window: the menu into "<file>-menu.png", a click on play, then a frame of the
+    // level into the file, and quit.
+    std::string screenshot;
+    std::string scene = "race";  // the scene to start in: "race" or "park"
     bool help = false;
 };
 

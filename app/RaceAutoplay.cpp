@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "foundation/AddOns/Prefs.h"
+#include "foundation/PrivacyPolicyManager.h"
 #include "race/Level/LevelGeneratorManager.h"
 #include "race/Level/LevelManager.h"
 #include "race/Player/VehicleController.h"
@@ -29,19 +30,55 @@ std::string LevelOutcome::Describe() const {
         out += order[i]->finished ? text::Format("{0:F2} s", order[i]->seconds) : std::string("did not finish");
     }
     out += place > 0 ? text::Format("; player's place {0}", place) : std::string("; the player did not finish");
+    if (!powerUp.empty()) out += "; power-up " + powerUp;
     return out;
 }
 
 namespace RaceAutoplay {
 
+namespace {
+// A power-up button is pressed once it has popped in to its full size.
+constexpr float kPoppedIn = 0.99f;
+}  // namespace
+
+bool AcceptPrivacyPolicy() {
+    auto* popup = FindObjectOfType<PrivacyPolicyManager>();
+    if (!popup) return false;
+    for (Button* button : popup->gameObject()->GetComponentsInChildren<Button>())
+        if (button->gameObject()->name == "Continue") return button->Click();
+    return false;
+}
+
 bool PressRecommended(RaceScene::Scene& s) {
     VehicleController* player = s.racers.player;
     if (!player || !s.generator || !s.hud) return false;
     const auto& offered = s.generator->availableVehicles;
-    auto it = std::find(offered.begin(), offered.end(), player->_recommendedVehicle);
+    // After a power-up the game recommends nothing more in the level; the player then
+    // picks the fastest offered shape for the section, as the computer racers do.
+    const bool recommending = !s.uiManager || s.uiManager->itemUsed == "none";
+    const VehicleType wanted =
+        recommending ? player->_recommendedVehicle : player->GetHighSpeedVehicle(player->currentObstacle.obstacleType);
+    if (player->isHoverBoardSelected || player->isSleighSelected) return false;
+    auto it = std::find(offered.begin(), offered.end(), wanted);
     if (it == offered.end() || player->currentVehicleType == *it) return false;
-    s.hud->UpdateVehicle(static_cast<int>(it - offered.begin()));
-    return true;
+    const auto index = static_cast<size_t>(it - offered.begin());
+    if (index >= s.hud->selectionButtons.size()) return false;
+    GameObject* button = s.hud->selectionButtons[index].mainButton.Get();
+    Button* press = button ? button->GetComponent<Button>() : nullptr;
+    return press && press->Click();
+}
+
+bool PressPowerUp(RaceScene::Scene& s) {
+    for (Button* button : {s.hudExtras.hoverBoardButton, s.hudExtras.sleighButton}) {
+        if (!button || !button->gameObject()->activeInHierarchy()) continue;
+        if (button->transform()->localScale().x < kPoppedIn) continue;
+        return button->Click();
+    }
+    return false;
+}
+
+bool TakesPowerUpIn(int levelNumber) {
+    return levelNumber % 2 == 1;
 }
 
 LevelOutcome PlayLevel(RaceScene::Scene& s, float dt, float limitSeconds, int maxFrames) {
@@ -54,10 +91,12 @@ LevelOutcome PlayLevel(RaceScene::Scene& s, float dt, float limitSeconds, int ma
     LevelManager* lm = s.levelManager;
     if (!lm || !s.uiManager || racers.empty() || !racers[0]) return out;
 
-    RaceScene::StartLevel(s);
+    if (!RaceScene::StartLevel(s, dt)) return out;
+    const bool takePowerUp = TakesPowerUpIn(out.levelNumber);
     const float start = Time::time();
     while (Time::time() - start < limitSeconds && !out.allFinished() && (maxFrames <= 0 || out.frames < maxFrames)) {
         if (!out.racers[0].finished && PressRecommended(s)) ++out.presses;
+        if (!out.racers[0].finished && takePowerUp && s.uiManager->itemUsed == "none") PressPowerUp(s);
         Engine::StepFrame(dt);
         ++out.frames;
         const float now = Time::time() - start;
@@ -72,6 +111,7 @@ LevelOutcome PlayLevel(RaceScene::Scene& s, float dt, float limitSeconds, int ma
                 out.racers[i + 1].seconds = now;
             }
     }
+    if (s.uiManager->itemUsed != "none") out.powerUp = s.uiManager->itemUsed;
     return out;
 }
 

@@ -44,5 +44,9 @@ int main(int argc, char** argv) {
     }
     SessionReport report = RunHeadlessSession(options);
     std::printf("%s\n", report.summary.c_str());
+    if (!report.unplayable.empty()) {
+        std::fprintf(stderr, "velkaro: nothing could be played: %s\n", report.unplayable.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -16,9 +16,10 @@ find_package(CURL REQUIRED)
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
 add_library(velkaro_recast INTERFACE)
 target_include_directories(velkaro_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
-target_link_libraries(velkaro_recast INTERFACE ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+target_link_libraries(velkaro_recast INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
 
 # Dear ImGui comes as sources plus a shared library in Debian.
 find_path(IMGUI_INCLUDE_DIR imgui.h PATH_SUFFIXES imgui REQUIRED)

@@ -18,6 +18,8 @@ public:
     bool PlayerRacerInitialized() const override { return false; }
     void WriteDebugText(RaceDebugText, std::string_view) const override {}
     void UpdateABTestTexts() const override {}
+    bool TurnOffParticles() const override { return false; }
+    bool TurnOffBackgrounds() const override { return false; }
 };
 
 const NoRace kNoRace;

@@ -39,6 +39,10 @@ public:
     virtual void WriteDebugText(RaceDebugText which, std::string_view message) const = 0;
     // Rewrites the HUD's A/B test debug texts from the saved values.
     virtual void UpdateABTestTexts() const = 0;
+    // The low-memory reaction: turns the race controller's particle effects or its
+    // backgrounds off; false when there is no race controller.
+    virtual bool TurnOffParticles() const = 0;
+    virtual bool TurnOffBackgrounds() const = 0;
 };
 
 // The registered view, or one of a race that is not running.

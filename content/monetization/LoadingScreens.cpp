@@ -34,6 +34,8 @@ RectTransform* BuildScreen(GameObject* screen, const std::string& backdropSprite
     text->SetText(title);
     GameObject* bar = Child("LoadingBar", screen->transform(), {0, -600}, {kBarWidth, 48});
     bar->AddComponent<Image>()->color = Color{0.2f, 0.2f, 0.25f, 1.0f};
+    // The fill waits left of the bar; only what has slid into the bar is drawn.
+    bar->AddComponent<RectMask2D>();
     GameObject* fill = Child("Fill", bar->transform(), {-kBarWidth, 0}, {kBarWidth, 48});
     fill->AddComponent<Image>()->color = Color{0.98f, 0.78f, 0.2f, 1.0f};
     return static_cast<RectTransform*>(fill->transform());

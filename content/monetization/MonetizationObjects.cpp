@@ -23,23 +23,35 @@ constexpr bool kPlayInterstitialAfterThisTime = true;
 
 void ApplyConsentGate(AdNetworkAdmob& admob, const std::string& path) {
     try {
-        AssetNode gate = AssetNode::LoadFile(path);
-        admob.apiUrl = gate.String("apiUrl");
-        admob.countryRequestTimeout = gate.FloatOr("timeoutSeconds", static_cast<float>(admob.countryRequestTimeout));
-        if (gate.Has("countries")) {
-            AssetNode list = gate["countries"];
-            std::vector<std::string> codes;
-            for (size_t i = 0; i < list.size(); ++i)
-                codes.push_back(list.At(i).AsString());
-            admob.consentCountryCodes = codes;
-        }
-        admob.consentTestDeviceHashedId = gate.StringOr("testDeviceHashedId", "");
-    } catch (const AssetError& e) {
+        ConsentGateSettings gate = ConsentGateSettings::FromAsset(AssetNode::LoadFile(path));
+        admob.apiUrl = gate.apiUrl;
+        if (gate.timeoutSeconds) admob.countryRequestTimeout = *gate.timeoutSeconds;
+        if (gate.countries) admob.consentCountryCodes = *gate.countries;
+        admob.consentTestDeviceHashedId = gate.testDeviceHashedId;
+    } catch (const std::exception& e) {
         // Without its settings the gate cannot ask for the country and AdMob stays off for the run.
         Debug::LogError(e.what());
     }
 }
 }  // namespace
+
+ConsentGateSettings ConsentGateSettings::FromAsset(const AssetNode& gate) {
+    ConsentGateSettings s;
+    s.apiUrl = gate.String("apiUrl");
+    if (gate.Has("timeoutSeconds")) {
+        s.timeoutSeconds = gate.Float("timeoutSeconds");
+        if (!(*s.timeoutSeconds > 0.0f)) gate["timeoutSeconds"].Fail("expected a time above 0");
+    }
+    if (gate.Has("countries")) {
+        AssetNode list = gate["countries"];
+        if (!list.IsArray()) list.Fail("expected a list of country codes");
+        s.countries.emplace();
+        for (size_t i = 0; i < list.size(); ++i)
+            s.countries->push_back(list.At(i).AsString());
+    }
+    s.testDeviceHashedId = gate.StringOr("testDeviceHashedId", "");
+    return s;
+}
 
 MonetizationObjects BuildMonetizationObjects(const std::string& contentDir) {
     BuildScope scope;

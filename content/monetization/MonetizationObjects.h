@@ -4,9 +4,13 @@
 // later build of scene 0 makes copies that remove themselves). Settings come from the
 // data assets "ad_settings.json" and "consent_gate.json" of the content folder.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
+
+class AssetNode;
 
 namespace VantrelMonetization::AdsManagement {
 class AdsManager;
@@ -26,6 +30,19 @@ struct MonetizationObjects {
     Ref<VantrelMonetization::AdsManagement::AdNetworkAppLovin> applovin;
     Ref<ABTester> abTester;
     Ref<AudioAdsManager> audioAds;
+};
+
+// consent_gate.json: where the consent gate asks for the player's country, how long it
+// waits, and the countries that need consent.
+//   { "apiUrl": "http://...", "timeoutSeconds": 10, "countries": ["AT", ...], "testDeviceHashedId": "..." }
+struct ConsentGateSettings {
+    std::string apiUrl;
+    std::optional<float> timeoutSeconds;
+    std::optional<std::vector<std::string>> countries;
+    std::string testDeviceHashedId;
+
+    // Throws AssetError naming the file and the field.
+    static ConsentGateSettings FromAsset(const AssetNode& gate);
 };
 
 // Builds inside a build scope of its own; a caller's outer scope holds Awake back until

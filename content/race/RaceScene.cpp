@@ -1,26 +1,32 @@
 #include "content/race/RaceScene.h"
 
-#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "content/audio/SoundService.h"
+#include "content/monetization/LoadingScreens.h"
+#include "content/race/CoinParts.h"
+#include "content/race/RaceHud.h"
 #include "content/race/RaceLayers.h"
+#include "content/race/RaceMenu.h"
 #include "content/race/RaceParts.h"
+#include "content/race/RaceScreens.h"
 #include "content/race/TrackSections.h"
 #include "content/race/VehicleAssets.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/BuildScope.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StaticReset.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "foundation/GameManager.h"
-#include "foundation/HapticsManager.h"
-#include "foundation/SoundEffects/SoundManager.h"
+#include "foundation/MemoryAlert.h"
+#include "monetization/AdsManagement/MrecLoadingScreen.h"
 #include "race/Camera/CameraController.h"
 #include "race/Level/Decor.h"
 #include "race/Level/FinishPointHandler.h"
@@ -29,45 +35,121 @@
 #include "race/Level/LevelManager.h"
 #include "race/Level/MapProgressHandler.h"
 #include "race/Level/PcTesting.h"
+#include "race/Player/AIManager.h"
 #include "race/Player/VehicleController.h"
+#include "race/UI/CurrencyCollector.h"
 #include "race/UI/GameplayPanelHandler.h"
+#include "race/UI/SimplePanelManager.h"
+#include "race/UI/SplashScreenManager.h"
+#include "race/UI/StoreReviewManager.h"
 #include "race/UI/UIManager.h"
 
 namespace RaceScene {
 
 namespace {
-using RaceParts::UiChild;
-
 // How far ahead of the camera the fog stands.
 constexpr float kFogDistance = 220.0f;
+// The cash counter at the top right, on the menu and the HUD alike; the level-end coins
+// take off from just below the middle of the screen.
+constexpr Vector2 kCashCounterPlace{360, 860};
+constexpr Vector2 kCoinsStartPlace{0, -100};
 
-Scene g_current;
+// The objects of the scene built last, by handle: whatever has been destroyed since reads
+// null, and nothing of a scene outlives it in a static.
+struct Handles {
+    Ref<GameManager> gameManager;
+    Ref<LevelManager> levelManager;
+    Ref<UIManager> uiManager;
+    Ref<GameplayPanelHandler> hud;
+    Ref<LevelGeneratorManager> generator;
+    Ref<CameraController> camera;
+    Ref<VehicleController> player;
+    Ref<AIManager> aiManager;
+    std::vector<Ref<VehicleController>> computers;
+    Ref<Button> playButton, settingsButton, feedbackButton, closeSettingsButton;
+    Ref<SimplePanelManager> settingsPanel, reviewPanel, noInternetPanel;
+    std::vector<Ref<Button>> switches, reviewStars;
+    Ref<InputField> nameField;
+    Ref<Button> hoverBoardButton, sleighButton;
+    Ref<SplashScreenManager> splash;
+    Ref<GameObject> debugPanel;
+    Ref<Button> debugButton;
+    MonetizationObjects monetization;
+};
+Handles g_current;
+StaticReset resetCurrent([] { g_current = Handles{}; });
 
-// The level texts and the environment map (this block's environment and the next one),
-// beside the shared HUD.
-MapProgressHandler* BuildLevelHud(UIManager& ui, Transform* panel) {
-    ui.levelTexts.push_back(UiChild("LevelText", panel, {0, 920}, {400, 60})->AddComponent<Text>());
-
-    GameObject* map = UiChild("MapProgress", panel, {0, 760}, {600, 80});
-    auto* mapHandler = map->AddComponent<MapProgressHandler>();
-    mapHandler->currentEnvImage = UiChild("CurrentEnv", map->transform(), {-260, 0}, {64, 64})->AddComponent<Image>();
-    mapHandler->nextEnvImage = UiChild("NextEnv", map->transform(), {260, 0}, {64, 64})->AddComponent<Image>();
-    return mapHandler;
+template <class T>
+std::vector<Ref<T>> Keep(const std::vector<T*>& objects) {
+    return {objects.begin(), objects.end()};
 }
 
-// One slot per level of an environment's block, centred between the two pictures.
-void BuildMapSlots(MapProgressHandler& map, int levelsPerBlock) {
-    const float first = -40.0f * static_cast<float>(levelsPerBlock - 1);
-    for (int i = 0; i < levelsPerBlock; ++i) {
-        GameObject* slot = UiChild("Slot" + std::to_string(i + 1), map.transform(),
-                                   {first + 80.0f * static_cast<float>(i), 0}, {56, 56});
-        MapProgressSlot s;
-        s.YellowPlayedImage = UiChild("Played", slot->transform(), {}, {56, 56});
-        s.YellowPlayedImage->AddComponent<Image>()->sprite = "SlotPlayed";
-        s.GreenPlayingImage = UiChild("Playing", slot->transform(), {}, {56, 56});
-        s.GreenPlayingImage->AddComponent<Image>()->sprite = "SlotPlaying";
-        map.mapProgressSlots.push_back(s);
-    }
+template <class T>
+std::vector<T*> Live(const std::vector<Ref<T>>& handles) {
+    std::vector<T*> out;
+    for (const Ref<T>& h : handles)
+        out.push_back(h.Get());
+    return out;
+}
+
+Handles Keep(const Scene& s) {
+    Handles h;
+    h.gameManager = s.gameManager;
+    h.levelManager = s.levelManager;
+    h.uiManager = s.uiManager;
+    h.hud = s.hud;
+    h.generator = s.generator;
+    h.camera = s.camera;
+    h.player = s.racers.player;
+    h.aiManager = s.racers.aiManager;
+    h.computers = Keep(s.racers.computers);
+    h.playButton = s.menu.playButton;
+    h.settingsButton = s.menu.settingsButton;
+    h.feedbackButton = s.menu.feedbackButton;
+    h.closeSettingsButton = s.menu.closeSettingsButton;
+    h.settingsPanel = s.menu.settingsPanel;
+    h.reviewPanel = s.menu.reviewPanel;
+    h.noInternetPanel = s.menu.noInternetPanel;
+    h.switches = Keep(s.menu.switches);
+    h.reviewStars = Keep(s.menu.reviewStars);
+    h.nameField = s.menu.nameField;
+    h.hoverBoardButton = s.hudExtras.hoverBoardButton;
+    h.sleighButton = s.hudExtras.sleighButton;
+    h.splash = s.splash;
+    h.debugPanel = s.debugPanel;
+    h.debugButton = s.debugButton;
+    h.monetization = s.monetization;
+    return h;
+}
+
+Scene Resolve(const Handles& h) {
+    Scene s;
+    s.gameManager = h.gameManager.Get();
+    s.levelManager = h.levelManager.Get();
+    s.uiManager = h.uiManager.Get();
+    s.hud = h.hud.Get();
+    s.generator = h.generator.Get();
+    s.camera = h.camera.Get();
+    s.racers.player = h.player.Get();
+    s.racers.aiManager = h.aiManager.Get();
+    s.racers.computers = Live(h.computers);
+    s.menu.playButton = h.playButton.Get();
+    s.menu.settingsButton = h.settingsButton.Get();
+    s.menu.feedbackButton = h.feedbackButton.Get();
+    s.menu.closeSettingsButton = h.closeSettingsButton.Get();
+    s.menu.settingsPanel = h.settingsPanel.Get();
+    s.menu.reviewPanel = h.reviewPanel.Get();
+    s.menu.noInternetPanel = h.noInternetPanel.Get();
+    s.menu.switches = Live(h.switches);
+    s.menu.reviewStars = Live(h.reviewStars);
+    s.menu.nameField = h.nameField.Get();
+    s.hudExtras.hoverBoardButton = h.hoverBoardButton.Get();
+    s.hudExtras.sleighButton = h.sleighButton.Get();
+    s.splash = h.splash.Get();
+    s.debugPanel = h.debugPanel.Get();
+    s.debugButton = h.debugButton.Get();
+    s.monetization = h.monetization;
+    return s;
 }
 
 // The finish line's trigger completes the level: the template's "FinishLine" when it has
@@ -115,28 +197,48 @@ Scene Build(const Options& options) {
     Scene s;
     {
         BuildScope scope;
-        s.camera = RaceParts::BuildMainCamera();
+        s.camera = CameraRig::Build(options.camera);
         GameObject* cam = s.camera->gameObject();
-        GameObject* victory = GameObject::Create("VictoryParticle", cam->transform());
-        victory->SetActive(false);
-        s.camera->victoryParticle = victory;
 
         RaceParts::BuildKeptServices();
 
         s.gameManager = GameObject::Create("GameManager")->AddComponent<GameManager>();
         s.gameManager->vehicleData = VehicleAssets::Load(options.contentDir);
+        GameObject::Create("MemoryAlert")->AddComponent<MemoryAlert>();
 
         GameObject* level = GameObject::Create("LevelManager");
         s.levelManager = level->AddComponent<LevelManager>();
         RaceParts::BuildStartPoints(*s.levelManager, TrackSections::kPlayerStartZ);
 
+        // The race controller's canvas, drawn back to front: the HUD, the menu and its
+        // panels, the coin pool, the debug panel, the loading screen and the splash.
         RaceParts::RaceCanvas canvas = RaceParts::BuildRaceCanvas();
         s.uiManager = canvas.ui;
         s.hud = canvas.hud;
-        MapProgressHandler* map = BuildLevelHud(*s.uiManager, canvas.panel);
-        auto* keys = canvas.canvas->AddComponent<PcTesting>();
-        keys->gameplayPanelHandler = s.hud;
-        keys->uIManager = s.uiManager;
+        UIManager& ui = *s.uiManager;
+        Transform* root = canvas.canvas->transform();
+        canvas.canvas->AddComponent<StoreReviewManager>();
+        ui.URPSettings = std::make_shared<RenderPipelineAsset>();
+        ui.gameplayPanel = canvas.panel->gameObject();
+        RaceHud::Built hud = RaceHud::Build(ui, *s.hud, canvas.panel);
+        s.hudExtras = hud.objects;
+        canvas.panel->gameObject()->SetActive(false);
+        s.menu = RaceMenu::Build(ui, root);
+        CoinParts::CoinFlight coins = CoinParts::BuildCoinFlight(root, kCashCounterPlace, kCoinsStartPlace);
+        ui.CashCollector = coins.collector;
+        ui.mainCash = coins.cashText;
+        RaceScreens::DebugObjects debug = RaceScreens::BuildDebugPanel(ui, root, options.debugTools);
+        s.debugPanel = debug.panel;
+        s.debugButton = debug.toggle;
+        ui.mrecLoadingScreen = LoadingScreens::BuildMrecLoadingScreen(root);
+        s.splash = RaceScreens::BuildSplash(ui, root);
+#ifndef VELKARO_RELEASE_BUILD
+        if (options.debugTools) {
+            auto* keys = canvas.canvas->AddComponent<PcTesting>();
+            keys->gameplayPanelHandler = s.hud;
+            keys->uIManager = s.uiManager;
+        }
+#endif
 
         s.racers = RaceParts::BuildRacersInLanes(TrackSections::kPlayerStartZ);
         s.camera->target = s.racers.player->transform();
@@ -146,7 +248,7 @@ Scene Build(const Options& options) {
         s.generator->levelHelper =
             GameObject::Create("Level", generatorObject->transform())->AddComponent<LevelHelper>();
         LoadLevelSets(*s.generator, options.contentDir);
-        BuildMapSlots(*map, s.generator->switchEnv);
+        RaceHud::BuildMapSlots(*hud.map, s.generator->switchEnv);
         s.generator->greenMaterial = TrackSections::Environment().green;
         s.generator->snowMaterial = TrackSections::Environment().snow;
         s.generator->desertMaterial = TrackSections::Environment().desert;
@@ -162,29 +264,36 @@ Scene Build(const Options& options) {
         follow->yOffset = -75.0f;  // its top edge a little above the camera: a haze on the horizon
 
         if (options.monetization) s.monetization = BuildMonetizationObjects(options.contentDir);
+        if (options.diagnostics) DiagnosticsDisplays::Build();
+        if (options.privacyPopup) PrivacyPopup::Build(options.privacy);
     }
-    g_current = s;
+    g_current = Keep(s);
     return s;
 }
 
-Scene& Current() {
-    return g_current;
+Scene Current() {
+    return Resolve(g_current);
 }
 
 void Register(const Options& options) {
     SceneManager::RegisterScene(kSceneIndex, kSceneName, [options] { Build(options); });
 }
 
-void StartLevel(Scene& scene) {
-    scene.levelManager->currentLevelState = LevelState::InPlay;
-    for (VehicleController* racer : scene.all()) {
-        racer->gameObject()->SetActive(true);
-        racer->InitializeVehicle(VehicleType::Human);
-    }
-    scene.uiManager->StartRunning(true);
-    const auto& offered = scene.generator->availableVehicles;
-    auto human = std::find(offered.begin(), offered.end(), VehicleType::Human);
-    if (human != offered.end()) scene.hud->UpdateVehicle(static_cast<int>(human - offered.begin()));
+bool StartLevel(Scene& scene, float dt) {
+    if (!(dt > 0.0f)) dt = 0.02f;
+    // A minute of frames is far more than the splash, the loading screen or the shuffle take.
+    const int kMaxFrames = static_cast<int>(60.0f / dt);
+    // A player sees the play button once the splash and the loading screen have gone.
+    auto covered = [] {
+        return UIManager::DisplayingSplashScreen || VantrelMonetization::AdsManagement::MrecLoadingScreen::isLoading;
+    };
+    for (int i = 0; i < kMaxFrames && covered(); ++i)
+        Engine::StepFrame(dt);
+    Button* play = scene.menu.playButton;
+    if (covered() || !play || !play->Click()) return false;
+    for (int i = 0; i < kMaxFrames && scene.hud && !scene.hud->shuffleDone(); ++i)
+        Engine::StepFrame(dt);
+    return scene.hud && scene.hud->shuffleDone();
 }
 
 }  // namespace RaceScene

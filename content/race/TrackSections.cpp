@@ -78,7 +78,7 @@ AnimatorControllerRef CrowdController() {
         AnimatorLayerDef base;
         base.name = "Base Layer";
         base.defaultState = "Cheering";
-        base.states.push_back({"Cheering", 1.0f, true});
+        base.states.push_back({"Cheering", 1.0f, true, 1.0f, {}});
         c->layers.push_back(base);
         return c;
     }();

@@ -337,4 +337,82 @@ void Animator::Advance(float dt) {
         l.time += dt * speed * def.speed;
         FireEvents(i, from, l.time, entered);
     }
+    RunIKPasses();
+}
+
+// [inverse kinematics]
+
+namespace {
+// Behaviour keeps its callbacks protected, for the engine alone to call; a pointer to the
+// inherited member reaches OnAnimatorIK without widening Behaviour's friends.
+struct IKCallback : Behaviour {
+    static void Call(Behaviour& b, int layer) { (b.*(&IKCallback::OnAnimatorIK))(layer); }
+};
+}  // namespace
+
+size_t Animator::GoalIndex(AvatarIKGoal goal) {
+    int i = static_cast<int>(goal);
+    return static_cast<size_t>(i >= 0 && i < 4 ? i : 0);
+}
+
+void Animator::RunIKPasses() {
+    for (AnimatorIKGoalState& g : _ikGoals) {
+        g.positionWeight = g.rotationWeight = 0.0f;
+        g.layer = -1;
+    }
+    ObjectId self = id();
+    for (int i = 0; i < layerCount(); ++i) {
+        if (!_controller->layers[static_cast<size_t>(i)].ikPass) continue;
+        _ikLayer = i;
+        for (const auto& c : gameObject()->components()) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (!b || b == this || !b->isActiveAndEnabled() || !Object::Resolve(b->id())) continue;
+            World::Get().SafeCall(b, "OnAnimatorIK", [b, i] { IKCallback::Call(*b, i); });
+            if (!Object::Resolve(self)) {
+                _ikLayer = -1;
+                return;
+            }
+        }
+        _ikLayer = -1;
+    }
+}
+
+AnimatorIKGoalState* Animator::SettableGoal(AvatarIKGoal goal, const char* op) {
+    if (_ikLayer < 0) {
+        Debug::LogWarning(std::string(op) + " on '" + GetName() + "' is only heard inside OnAnimatorIK");
+        return nullptr;
+    }
+    AnimatorIKGoalState& g = _ikGoals[GoalIndex(goal)];
+    g.layer = _ikLayer;
+    return &g;
+}
+
+void Animator::SetIKPosition(AvatarIKGoal goal, Vector3 position) {
+    if (auto* g = SettableGoal(goal, "SetIKPosition")) g->position = position;
+}
+
+void Animator::SetIKRotation(AvatarIKGoal goal, Quaternion rotation) {
+    if (auto* g = SettableGoal(goal, "SetIKRotation")) g->rotation = rotation;
+}
+
+namespace {
+float Weight(float w) {
+    return w > 0.0f ? std::min(w, 1.0f) : 0.0f;  // not-a-number weighs nothing
+}
+}  // namespace
+
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
+    if (auto* g = SettableGoal(goal, "SetIKPositionWeight")) g->positionWeight = Weight(weight);
+}
+
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) {
+    if (auto* g = SettableGoal(goal, "SetIKRotationWeight")) g->rotationWeight = Weight(weight);
+}
+
+AnimatorIKGoalState Animator::GetIKGoal(AvatarIKGoal goal) const {
+    AnimatorIKGoalState g = Goal(goal);
+    float layerWeight = g.layer >= 0 ? GetLayerWeight(g.layer) : 0.0f;
+    g.positionWeight *= layerWeight;
+    g.rotationWeight *= layerWeight;
+    return g;
 }

@@ -3,13 +3,24 @@
 // with weights, named states with lengths, Play and the current-state query. Animators
 // advance once a frame in the animators phase, on scaled time; a clip event calls the
 // method of that name registered by a behaviour of the same object.
+//
+// After the states have advanced, each layer with an IK pass (in layer order) calls
+// OnAnimatorIK(layer) on the enabled behaviours of the animator's object. Inside those
+// calls the behaviours set the goals of hands and feet: a position and a rotation, each
+// with a weight 0..1. Every step starts the goals over at weight 0, so a goal holds only
+// while it is set on each step. The animator keeps what was set (no skeleton is solved):
+// GetIKGoal gives the goal with its weights scaled by the weight of the layer whose pass
+// set it last, which is what a renderer draws.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 struct AnimatorStateInfo {
     int shortNameHash = 0;
@@ -18,6 +29,16 @@ struct AnimatorStateInfo {
     bool loop = false;
     std::string name;
     bool IsName(std::string_view stateName) const { return name == stateName; }
+};
+
+enum class AvatarIKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand = 3 };
+
+struct AnimatorIKGoalState {
+    Vector3 position;
+    Quaternion rotation;
+    float positionWeight = 0.0f;
+    float rotationWeight = 0.0f;
+    int layer = -1;  // the layer whose pass set it; -1 when nothing did on this step
 };
 
 class Animator : public Behaviour {
@@ -56,7 +77,22 @@ public:
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
 
-    // Advances the state machine by dt seconds (the engine calls it each frame).
+    // Inside OnAnimatorIK only: elsewhere a warning is logged and nothing changes.
+    void SetIKPosition(AvatarIKGoal goal, Vector3 position);
+    void SetIKRotation(AvatarIKGoal goal, Quaternion rotation);
+    // Clamped to 0..1.
+    void SetIKPositionWeight(AvatarIKGoal goal, float weight);
+    void SetIKRotationWeight(AvatarIKGoal goal, float weight);
+    // As set on this step.
+    Vector3 GetIKPosition(AvatarIKGoal goal) const { return Goal(goal).position; }
+    Quaternion GetIKRotation(AvatarIKGoal goal) const { return Goal(goal).rotation; }
+    float GetIKPositionWeight(AvatarIKGoal goal) const { return Goal(goal).positionWeight; }
+    float GetIKRotationWeight(AvatarIKGoal goal) const { return Goal(goal).rotationWeight; }
+    // As drawn: the weights scaled by the setting layer's weight.
+    AnimatorIKGoalState GetIKGoal(AvatarIKGoal goal) const;
+
+    // Advances the state machine by dt seconds, then runs the IK passes (the engine
+    // calls it each frame).
     void Advance(float dt);
 
 protected:
@@ -109,10 +145,16 @@ private:
     void Enter(int layerIndex, int state, float normalizedTime);
     void FireEvents(int layerIndex, float from, float to, bool includeFrom);
     int StateIndex(int layerIndex, std::string_view name) const;
+    void RunIKPasses();
+    const AnimatorIKGoalState& Goal(AvatarIKGoal goal) const { return _ikGoals[GoalIndex(goal)]; }
+    static size_t GoalIndex(AvatarIKGoal goal);
+    AnimatorIKGoalState* SettableGoal(AvatarIKGoal goal, const char* op);
 
     AnimatorControllerRef _controller;
     std::vector<Param> _params;
     std::vector<Layer> _layers;
     std::vector<CompiledLayer> _compiled;
     std::vector<const std::string*> _dueEvents;  // reused by each frame's events
+    std::array<AnimatorIKGoalState, 4> _ikGoals{};
+    int _ikLayer = -1;  // the layer whose pass is running
 };

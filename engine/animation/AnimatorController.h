@@ -55,6 +55,9 @@ struct AnimatorLayerDef {
     std::string defaultState;
     std::vector<AnimatorStateDef> states;
     std::vector<AnimatorTransitionDef> transitions;
+    // The layer's inverse-kinematics pass: its object's behaviours get OnAnimatorIK with
+    // the layer's index on every step of the animator.
+    bool ikPass = false;
 };
 
 struct AnimatorController {

@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DesktopOpener.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -67,6 +68,21 @@ int ButtonIndex(Uint8 sdlButton) {
     }
 }
 
+char ArrowKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_UP:
+            return Input::UpArrow;
+        case SDLK_DOWN:
+            return Input::DownArrow;
+        case SDLK_RIGHT:
+            return Input::RightArrow;
+        case SDLK_LEFT:
+            return Input::LeftArrow;
+        default:
+            return 0;
+    }
+}
+
 void HandleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -102,9 +118,22 @@ void PumpEvents() {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
+                // While a text field has the focus the keys are typing, not the game's keys.
+                if (EventSystem::Typing()) {
+                    const SDL_Keycode k = e.key.keysym.sym;
+                    if (e.type == SDL_KEYDOWN && k == SDLK_BACKSPACE) EventSystem::EditKey('\b');
+                    if (e.type == SDL_KEYDOWN && (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_ESCAPE))
+                        EventSystem::EditKey('\r');
+                    break;
+                }
                 // Keys that type a character are named by it (SDL's key codes are ASCII there).
                 if (e.key.keysym.sym > 0 && e.key.keysym.sym < 128)
                     engine::detail::InputKeyEvent(static_cast<char>(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                else if (char arrow = ArrowKey(e.key.keysym.sym))
+                    engine::detail::InputKeyEvent(arrow, e.type == SDL_KEYDOWN);
+                break;
+            case SDL_TEXTINPUT:
+                EventSystem::TypeText(e.text.text);
                 break;
             case SDL_MOUSEMOTION:
                 engine::detail::InputPointerMoved(PointerPosition(e.motion.x, e.motion.y));
@@ -183,15 +212,20 @@ bool Window::Open(const WindowOptions& options) {
     SDL_GL_MakeCurrent(g.window, g.context);
     g.vsync = SDL_GL_SetSwapInterval(1) == 0;
     if (!engine::detail::InitUiDrawing()) return Fail("the UI could not be set up on this OpenGL context");
+    // Typed characters (any script) come as text events, for the focused text field.
+    SDL_StartTextInput();
     UpdateScreenSize();
     if (options.audio) engine::detail::OpenAudioOutput();
     g.lastPresent = g.pacing.Now();
     g.inputHook = Engine::AddPhaseHook(EnginePhase::Input, PumpEvents);
     g.renderHook = Engine::AddPhaseHook(EnginePhase::Render, Render);
+    Application::SetURLOpener([](const std::string& url) { DesktopOpener::Open(url); });
     return true;
 }
 
 void Window::Close() {
+    Application::SetURLOpener(nullptr);
+    DesktopOpener::ReapFinished();
     engine::detail::CloseAudioOutput();
     if (g.inputHook) Engine::RemovePhaseHook(g.inputHook);
     if (g.renderHook) Engine::RemovePhaseHook(g.renderHook);
@@ -213,6 +247,26 @@ bool Window::isOpen() {
 void Window::RequestScreenshot(std::string path) {
     g.screenshotPath = std::move(path);
     g.screenshot = Screenshot::Pending;
+}
+
+bool Window::PostClick(Vector2 screenPoint) {
+    if (!g.window) return false;
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(g.window, &ww, &wh);
+    const float sx = static_cast<float>(std::max(ww, 1)) / static_cast<float>(std::max(Screen::width(), 1));
+    const float sy = static_cast<float>(std::max(wh, 1)) / static_cast<float>(std::max(Screen::height(), 1));
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(g.window);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<int>(screenPoint.x * sx);
+        e.button.y = static_cast<int>((static_cast<float>(Screen::height()) - screenPoint.y) * sy);
+        if (SDL_PushEvent(&e) < 0) return false;
+    }
+    return true;
 }
 
 Window::Screenshot Window::screenshot() {

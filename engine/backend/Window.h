@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "engine/math/Vector2.h"
+
 struct WindowOptions {
     std::string title = "Velkaro";
     // Portrait, as the game is laid out; the window may be resized.
@@ -28,5 +30,8 @@ public:
 
     // Saves the next frame drawn as a PNG file.
     static void RequestScreenshot(std::string path);
+    // Posts a left click at a screen point (pixels from the bottom-left corner) to the
+    // window's own event queue; the next input phase takes it as a click of the mouse.
+    static bool PostClick(Vector2 screenPoint);
     static Screenshot screenshot();
 };

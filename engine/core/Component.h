@@ -99,7 +99,7 @@ public:
     // The per-frame and contact callbacks a behaviour's class may override; the frame
     // visits a behaviour only in the passes of the ones its class does, and the physics
     // world delivers it only the contacts it listens to.
-    enum Callback : uint16_t {
+    enum CallbackKind : uint16_t {
         kStart = 1 << 0,
         kFixedUpdate = 1 << 1,
         kUpdate = 1 << 2,
@@ -112,7 +112,7 @@ public:
         kCollisionExit = 1 << 9,
         kAllCallbacks = (1 << 10) - 1,
     };
-    bool Listens(Callback c) const { return (_callbacks & c) != 0; }
+    bool Listens(CallbackKind c) const { return (_callbacks & c) != 0; }
 
 protected:
     friend class World;

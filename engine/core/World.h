@@ -41,7 +41,7 @@ public:
 
     // [SECTION] creation
     GameObject* CreateGameObject(std::string name, Transform* parent, bool withRectTransform = false);
-    // callbacks: the per-frame callbacks a behaviour's class overrides (Behaviour::Callback).
+    // callbacks: the per-frame callbacks a behaviour's class overrides (Behaviour::CallbackKind).
     void AttachComponent(GameObject* go, std::unique_ptr<Component> c, uint16_t callbacks = Behaviour::kAllCallbacks);
     const std::vector<GameObject*>& roots() const { return _roots; }
     void BeginBuild() { ++_buildDepth; }
@@ -67,7 +67,7 @@ public:
     // Calls fn for each behaviour of go that may receive callbacks and whose class
     // overrides `callback`, in component order.
     template <class F>
-    void ForEachListener(GameObject* go, Behaviour::Callback callback, F&& fn) {
+    void ForEachListener(GameObject* go, Behaviour::CallbackKind callback, F&& fn) {
         for (size_t i = 0; i < go->_components.size(); ++i) {
             Component* c = go->_components[i].get();
             if (!c->_isBehaviour) continue;
@@ -75,7 +75,7 @@ public:
             if (b->Listens(callback) && CanReceive(b)) fn(*b);
         }
     }
-    bool AnyListener(const GameObject* go, Behaviour::Callback callback) const {
+    bool AnyListener(const GameObject* go, Behaviour::CallbackKind callback) const {
         for (const auto& c : go->_components)
             if (c->_isBehaviour && static_cast<const Behaviour*>(c.get())->Listens(callback) &&
                 CanReceive(static_cast<const Behaviour*>(c.get())))

@@ -1,12 +1,18 @@
 #pragma once
 // Keyboard and pointer state as the frame sees it. The window feeds it at the input phase
 // (phase 2); headless nothing is ever pressed. Keys are named by their character: lower-case
-// letters, digits and ' ' for the space bar.
+// letters, digits and ' ' for the space bar; the arrow keys, which type none, by the codes
+// below.
 
 #include "engine/math/Vector2.h"
 
 class Input {
 public:
+    static constexpr char UpArrow = 17;
+    static constexpr char DownArrow = 18;
+    static constexpr char RightArrow = 19;
+    static constexpr char LeftArrow = 20;
+
     // Held down now.
     static bool GetKey(char key);
     // Went down since the previous frame's input phase.

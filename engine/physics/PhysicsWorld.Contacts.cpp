@@ -76,7 +76,7 @@ Vector3 PhysicsWorld::Impl::VelocityOf(const Collider* c) {
 }
 
 namespace {
-Behaviour::Callback CallbackOf(TouchEvent ev, bool trigger) {
+Behaviour::CallbackKind CallbackOf(TouchEvent ev, bool trigger) {
     switch (ev) {
         case TouchEvent::Enter:
             return trigger ? Behaviour::kTriggerEnter : Behaviour::kCollisionEnter;
@@ -107,7 +107,7 @@ void PhysicsWorld::Impl::DeliverSide(Collider& self, Collider& other, TouchEvent
     if (self._rec && self._rec->body && self._rec->body->rb->gameObject() != self.gameObject())
         targets[1] = self._rec->body->rb->gameObject();
     // Only behaviours that listen to this event hear of it; with none, nothing is built.
-    const Behaviour::Callback callback = CallbackOf(ev, trigger);
+    const Behaviour::CallbackKind callback = CallbackOf(ev, trigger);
     World& world = World::Get();
     if (!world.AnyListener(targets[0], callback) && !(targets[1] && world.AnyListener(targets[1], callback))) return;
     DeliveryLevel level;

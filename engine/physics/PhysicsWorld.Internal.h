@@ -7,6 +7,7 @@
 //   PhysicsWorld.Simulation.cpp  transforms into the simulation, one fixed step and the write-back
 //   PhysicsWorld.Contacts.cpp    touching pairs, enter / stay / exit and their delivery
 //   PhysicsWorld.Queries.cpp     ray and sphere casts
+//   PhysicsWorld.ControllerQueries.cpp  the world's side of the character controller's sweeps
 //
 // [SECTION] records     what the world keeps per collider and per body
 // [SECTION] filtering   which pairs collide, which queries see what

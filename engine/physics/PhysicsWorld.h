@@ -13,6 +13,9 @@
 
 class Collider;
 class Rigidbody;
+class btCollisionWorld;
+class btCollisionObject;
+struct btBroadphaseProxy;
 
 namespace engine::detail {
 
@@ -49,6 +52,14 @@ public:
     void Sync();
     void GravityChanged();
     void MatrixChanged();
+
+    // For the engine's own queries kept in files of their own (the character controller):
+    // the Bullet world brought up to date, whether a query with this mask and trigger rule
+    // looks at a broadphase proxy, and the collider behind a Bullet object (with its
+    // compound child index) that such a query takes, or null.
+    btCollisionWorld& QueryWorld();
+    static bool QueryWants(btBroadphaseProxy* proxy, int layerMask, bool hitTriggers);
+    static Collider* QueryCollider(const btCollisionObject* object, int childIndex, int layerMask, bool hitTriggers);
 
     ~PhysicsWorld();
 

@@ -3,10 +3,12 @@
 //
 // Values live in memory. They are written to "playerprefs.dat" in the persistent data
 // folder on Save, when the application is paused and when it quits; the write is atomic
-// and keeps the previous file as a backup. A damaged file falls back to the backup,
-// then to an empty store, with an error logged. A key holds one value of one type:
-// setting it with another type replaces it, and reading it as another type gives the
-// default.
+// and keeps the previous whole file as a backup. A damaged, unreadable or missing file
+// falls back to the backup, then to an empty store, with an error logged; an entry that
+// cannot be read is left out on its own. Every value round-trips exactly: strings byte
+// for byte (whatever their encoding), floats including NaN and the infinities. A key
+// holds one value of one type: setting it with another type replaces it, and reading it
+// as another type gives the default.
 
 #include <string>
 #include <string_view>
@@ -33,6 +35,7 @@ public:
     static bool dirty();
     // Serialised form of the store, as written to the file.
     static std::string Serialise();
-    // Parses a serialised store; false for anything damaged.
+    // Parses a serialised store; false for a damaged file (entries that cannot be read
+    // are left out, with an error logged, and do not make it false).
     static bool Deserialise(const std::string& data);
 };

@@ -33,3 +33,7 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 };
+
+// Clips the drawing of its children to its own rectangle (a loading bar's fill that slides
+// in from outside, say).
+class RectMask2D : public Behaviour {};

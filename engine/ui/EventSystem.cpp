@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -24,12 +25,39 @@ bool BlocksRaycasts(const Graphic& g) {
     return true;
 }
 
-bool PressNearest(GameObject* hit) {
+// The first enabled click handler on the object, in component order.
+Behaviour* ClickHandler(const GameObject& go) {
+    for (const auto& c : go.components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get());
+            b && b->isActiveAndEnabled() && dynamic_cast<IPointerClickHandler*>(b))
+            return b;
+    return nullptr;
+}
+
+bool PressNearest(GameObject* hit, Vector2 screenPoint) {
     for (Transform* t = hit->transform(); t; t = t->parent()) {
         if (auto* button = t->gameObject()->GetComponent<Button>()) return button->Click();
         if (auto* toggle = t->gameObject()->GetComponent<Toggle>()) return toggle->Click();
+        if (auto* field = t->gameObject()->GetComponent<InputField>()) {
+            if (!field->IsInteractable()) return false;
+            field->ActivateInputField();
+            return true;
+        }
+        if (Behaviour* handler = ClickHandler(*t->gameObject())) {
+            const PointerEventData data{screenPoint};
+            World::Get().SafeCall(handler, "OnPointerClick", [handler, data] {
+                dynamic_cast<IPointerClickHandler*>(handler)->OnPointerClick(data);
+            });
+            return true;
+        }
     }
     return false;
+}
+
+InputField* FieldOf(GameObject* hit) {
+    for (Transform* t = hit->transform(); t; t = t->parent())
+        if (auto* field = t->gameObject()->GetComponent<InputField>()) return field;
+    return nullptr;
 }
 }  // namespace
 
@@ -71,7 +99,30 @@ float EventSystem::GroupAlpha(const Graphic& graphic) {
 bool EventSystem::Tap(Vector2 screenPoint) {
     Vector2 point = ScreenToCanvas(screenPoint);
     std::vector<Graphic*> graphics = GraphicsInDrawOrder();
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
-        if (BlocksRaycasts(**it) && (*it)->rectTransform()->Contains(point)) return PressNearest((*it)->gameObject());
-    return false;
+    GameObject* hit = nullptr;
+    for (auto it = graphics.rbegin(); it != graphics.rend() && !hit; ++it)
+        if (BlocksRaycasts(**it) && (*it)->rectTransform()->Contains(point)) hit = (*it)->gameObject();
+    // Leaving a field ends its edit before whatever the tap presses (a panel's close, say).
+    if (InputField* focused = InputField::Focused(); focused && (!hit || FieldOf(hit) != focused))
+        focused->DeactivateInputField();
+    return hit && PressNearest(hit, screenPoint);
+}
+
+bool EventSystem::TypeText(std::string_view utf8) {
+    InputField* field = InputField::Focused();
+    if (!field) return false;
+    field->AppendText(utf8);
+    return true;
+}
+
+bool EventSystem::EditKey(char key) {
+    InputField* field = InputField::Focused();
+    if (!field) return false;
+    if (key == '\b') field->Backspace();
+    if (key == '\r' || key == '\n') field->DeactivateInputField();
+    return true;
+}
+
+bool EventSystem::Typing() {
+    return InputField::Focused() != nullptr;
 }

@@ -83,6 +83,9 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
 }
 
 bool RectTransform::Contains(Vector2 canvasPoint) const {
+    // A rectangle scaled to nothing (a closed panel, a button popped out) covers no point.
+    const Vector3 scale = lossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
     Vector3 local = InverseTransformPoint({canvasPoint.x, canvasPoint.y, 0});
     Rect r = rect();
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();

@@ -31,7 +31,7 @@ public:
     void SetSize(Vector2 size);
     // The four corners in world (canvas) space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector3 out[4]) const;
-    // Whether a canvas-space point lies inside the rectangle.
+    // Whether a canvas-space point lies inside the rectangle; never for one scaled to zero.
     bool Contains(Vector2 canvasPoint) const;
 
 private:

@@ -161,6 +161,9 @@ std::shared_ptr<AdsSetting> AdsSetting::LoadFile(const std::string& path) {
     } catch (const AssetError& e) {
         Debug::LogError(e.what());
         return nullptr;
+    } catch (const std::exception& e) {
+        Debug::LogError(path + ": cannot be loaded (" + e.what() + ")");
+        return nullptr;
     }
 }
 

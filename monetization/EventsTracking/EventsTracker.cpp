@@ -13,6 +13,7 @@
 #include "foundation/AddOns/Prefs.h"
 #include "monetization/AdsManagement/FirebaseManager.h"
 #include "monetization/EventsTracking/BackEndParameters.h"
+#include "monetization/EventsTracking/EventsTrackerSink.h"
 #include "monetization/VT_Extensions.h"
 #include "sdk/android/AndroidBridge.h"
 #include "sdk/firebase/Firebase.h"
@@ -54,6 +55,7 @@ void EventsTracker::Awake() {
     }
     _liveInstance = true;
     Instance = this;
+    EventsTrackerSink::Register();
     transform()->SetParent(nullptr);
     DontDestroyOnLoad(gameObject());
     _sessionCount = PlayerPrefs::GetInt("SessionCount", 0) + 1;

@@ -1,8 +1,11 @@
 #include "race/Level/LevelGeneratorManager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/StringFormat.h"
+#include "engine/log/Debug.h"
 #include "engine/platform/Application.h"
 #include "engine/random/Random.h"
 #include "foundation/AddOns/Debugger.h"
@@ -11,6 +14,7 @@
 #include "race/Level/LevelGeneratorHelper.h"
 #include "race/Level/LevelHelper.h"
 #include "race/Level/LevelManager.h"
+#include "race/Level/LevelValidation.h"
 #include "race/Player/AIManager.h"
 #include "race/Player/VehicleController.h"
 #include "race/SO/VehicleData.h"
@@ -31,9 +35,32 @@ LevelGeneratorManager::LevelGeneratorManager() {
 
 void LevelGeneratorManager::Awake() {
     instance = this;
+    LeaveOutUnplayableLevels();
     ChooseLevelSet();
     GenerateLevelSoBasedAtOnce();
     GarbageCollector::Collect();
+}
+
+void LevelGeneratorManager::LeaveOutUnplayableLevels() {
+    // Checked in every build, whatever the logging facade says: a level that cannot be
+    // won must never be built, and its author must hear of it.
+    const VehicleData& vehicles = VehicleData::Live();
+    LevelValidation::LeaveOutUnplayable(levelsData, "default", vehicles);
+    LevelValidation::LeaveOutUnplayable(smallerLevelDatas, "short", vehicles);
+    LevelValidation::LeaveOutUnplayable(fasterProgressionLevelDatas1, "first faster-progression", vehicles);
+    LevelValidation::LeaveOutUnplayable(fasterProgressionLevelDatas2, "second faster-progression", vehicles);
+    LevelValidation::LeaveOutUnplayable(fasterProgressionLevelDatas3, "third faster-progression", vehicles);
+}
+
+int LevelGeneratorManager::PlayableFrom(int index) const {
+    const int count = static_cast<int>(levelsData.size());
+    auto playable = [&](int i) { return i >= 0 && i < count && levelsData[static_cast<size_t>(i)]; };
+    for (int i = std::max(index, 0); i < count; ++i)
+        if (playable(i)) return i;
+    // Past the last playable level: the first one after index 0, else index 0.
+    for (int i = 1; i < count; ++i)
+        if (playable(i)) return i;
+    return playable(0) ? 0 : -1;
 }
 
 void LevelGeneratorManager::ChooseLevelSet() {
@@ -41,7 +68,7 @@ void LevelGeneratorManager::ChooseLevelSet() {
     const char* name = "default";
     auto pick = [&](const LevelSet& set, const char* setName) {
         // An A/B set that ships empty would leave the player without a track.
-        if (set.empty()) {
+        if (std::none_of(set.begin(), set.end(), [](const auto& level) { return level != nullptr; })) {
             AddOns::Debugger::LogWarning(
                 text::Format("The {0} level set is empty; keeping the {1} set", setName, name));
             return;
@@ -106,10 +133,10 @@ int LevelGeneratorManager::ChooseLevelIndex() {
         // other level it is that one, with no level but index 0 it is index 0.
         std::vector<int> candidates;
         for (int i = 1; i < count; ++i)
-            if (i != previous) candidates.push_back(i);
+            if (i != previous && levelsData[static_cast<size_t>(i)]) candidates.push_back(i);
         if (candidates.empty())
             for (int i = 1; i < count; ++i)
-                candidates.push_back(i);
+                if (levelsData[static_cast<size_t>(i)]) candidates.push_back(i);
         index = candidates.empty()
                     ? 0
                     : candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
@@ -203,9 +230,14 @@ void LevelGeneratorManager::GenerateLevelSoBasedAtOnce() {
         currentLevelIndex = 0;
     }
     if (!levelsData[static_cast<size_t>(currentLevelIndex)]) {
-        AddOns::Debugger::LogError(
-            text::Format("Level {0} of the level set is missing; no track is built", currentLevelIndex));
-        return;
+        // A level left out at load: the next one that can be played stands in for it.
+        const int standIn = PlayableFrom(currentLevelIndex);
+        if (standIn < 0) {
+            Debug::LogError("No level of the level set can be played; no track is built");
+            return;
+        }
+        Debug::LogWarning(text::Format("Level {0} was left out; playing level {1}", currentLevelIndex, standIn));
+        currentLevelIndex = standIn;
     }
     _built = true;
 

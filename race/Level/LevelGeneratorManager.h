@@ -89,6 +89,10 @@ protected:
     void Awake() override;
 
 private:
+    // Empties the slot of every level that cannot be played, in every set.
+    void LeaveOutUnplayableLevels();
+    // The first playable level from index on (wrapping past the end to index 1), or -1.
+    int PlayableFrom(int index) const;
     // The level set the A/B values select.
     void ChooseLevelSet();
     int ChooseLevelIndex();

@@ -75,6 +75,9 @@ LevelSet LoadFile(const std::string& path) {
     } catch (const AssetError& e) {
         Debug::LogError(e.what());
         return {};
+    } catch (const std::exception& e) {
+        Debug::LogError(path + ": cannot be loaded (" + e.what() + ")");
+        return {};
     }
 }
 
@@ -92,6 +95,9 @@ ProgressionTables LoadProgressionFile(const std::string& path) {
         return cache.Load(path, ProgressionFromAsset);
     } catch (const AssetError& e) {
         Debug::LogError(e.what());
+        return {};
+    } catch (const std::exception& e) {
+        Debug::LogError(path + ": cannot be loaded (" + e.what() + ")");
         return {};
     }
 }

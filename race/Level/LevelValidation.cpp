@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/StringFormat.h"
+#include "engine/log/Debug.h"
 
 namespace LevelValidation {
 
@@ -49,6 +50,38 @@ std::vector<std::string> CheckLevel(const Level& level, int index, const Vehicle
             fail(text::Format("section {0} ({1}) cannot be passed by any offered vehicle", i, ToString(kind)));
     }
     return problems;
+}
+
+std::vector<std::string> CheckPlayable(const Level& level, int index, const VehicleData& vehicles) {
+    std::vector<std::string> problems;
+    auto fail = [&](const std::string& what) { problems.push_back(text::Format("level {0}: {1}", index, what)); };
+    if (level.vehicles.empty()) fail("offers no vehicle");
+    for (VehicleType v : level.vehicles)
+        if (!IsValid(v) || !vehicles.Find(v)) fail("offers an unknown vehicle");
+    if (level.platforms.empty() || level.platforms.back() != ObstacleType::FinishPoint)
+        fail("does not end with FinishPoint");
+    for (size_t i = 0; i < level.platforms.size(); ++i) {
+        ObstacleType kind = level.platforms[i];
+        if (!IsValid(kind))
+            fail(text::Format("section {0} is not a section kind", i));
+        else if (ShapesPassing(level, kind, vehicles).empty())
+            fail(text::Format("section {0} ({1}) cannot be passed by any offered vehicle", i, ToString(kind)));
+    }
+    return problems;
+}
+
+int LeaveOutUnplayable(LevelSet& set, const std::string& setName, const VehicleData& vehicles) {
+    int leftOut = 0;
+    for (size_t i = 0; i < set.size(); ++i) {
+        if (!set[i]) continue;
+        std::vector<std::string> problems = CheckPlayable(set[i]->level, static_cast<int>(i), vehicles);
+        if (problems.empty()) continue;
+        for (const std::string& p : problems)
+            Debug::LogError(text::Format("The {0} level set: {1}; the level is left out", setName, p));
+        set[i] = nullptr;
+        ++leftOut;
+    }
+    return leftOut;
 }
 
 std::vector<std::string> CheckSet(const LevelSet& set, const VehicleData& vehicles) {

@@ -1,5 +1,7 @@
 #include "race/Level/PcTesting.h"
 
+#ifndef VELKARO_RELEASE_BUILD
+
 #include <cctype>
 
 #include "engine/platform/Application.h"
@@ -48,3 +50,5 @@ void PcTesting::Update() {
         HapticsManager::PlayHaptics(HapticsType::Short, 20);
     }
 }
+
+#endif

@@ -1,9 +1,12 @@
 #pragma once
 // Test keys while running inside the editor: A, S and D press the HUD's vehicle buttons
 // 0 to 2, F and G take the hover board and the sleigh as if an ad had been watched. The
-// editor's front end hands key presses to KeyDown; elsewhere the keys do nothing.
+// editor's front end hands key presses to KeyDown; elsewhere the keys do nothing. A
+// development tool: a shipped build has none.
 
 #include <vector>
+
+#ifndef VELKARO_RELEASE_BUILD
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -27,3 +30,5 @@ protected:
 private:
     std::vector<char> _pressed;
 };
+
+#endif

@@ -185,6 +185,8 @@ Animator* VehicleController::animator() const {
 
 void VehicleController::AssignFlagsAndNames() {
     if (!playerNameText) return;
+    // A name is shown as it was typed: no markup in it is read.
+    playerNameText->richText = false;
     playerNameText->SetText(isPlayer ? AddOns::Prefs::PlayerName() : UIManager::RandomPlayerName());
 }
 
@@ -193,5 +195,7 @@ void VehicleController::UpdatePlayerName() {
         AddOns::Debugger::LogError("Trying to assign Player name to AI ");
         return;
     }
-    if (playerNameText) playerNameText->SetText(AddOns::Prefs::PlayerName());
+    if (!playerNameText) return;
+    playerNameText->richText = false;
+    playerNameText->SetText(AddOns::Prefs::PlayerName());
 }

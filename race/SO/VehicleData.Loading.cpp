@@ -91,5 +91,9 @@ std::shared_ptr<VehicleData> VehicleData::LoadFromFile(const std::string& path) 
     } catch (const AssetError& e) {
         Debug::LogError(e.what());
         return nullptr;
+    } catch (const std::exception& e) {
+        // Whatever else a hostile file sets off is reported the same way, never fatal.
+        Debug::LogError(path + ": cannot be loaded (" + e.what() + ")");
+        return nullptr;
     }
 }

@@ -46,10 +46,26 @@ void RaceSceneView::WriteDebugText(RaceDebugText which, std::string_view message
         case RaceDebugText::AudioAdsStatus:
             if (kAudioStatusText < ui->playerPrefValueText.size())
                 SetText(ui->playerPrefValueText[kAudioStatusText], message);
+            else
+                ui->WarnMissingDebugTexts(kAudioStatusText + 1);
             return;
     }
 }
 
 void RaceSceneView::UpdateABTestTexts() const {
     if (UIManager* ui = UIManager::Instance.Get()) ui->UpdateABTestTexts();
+}
+
+bool RaceSceneView::TurnOffParticles() const {
+    UIManager* ui = UIManager::Instance.Get();
+    if (!ui) return false;
+    ui->canPlayParticles = false;
+    return true;
+}
+
+bool RaceSceneView::TurnOffBackgrounds() const {
+    UIManager* ui = UIManager::Instance.Get();
+    if (!ui) return false;
+    ui->canShowBg = false;
+    return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The race's answers to what the services beneath it read of a live race (its level state,
-// its player's racer, its HUD's debug texts), registered when the level flow, the race
-// controller or a racer is created.
+// its player's racer, its HUD's debug texts) and the switches the low-memory reaction turns
+// off, registered when the level flow, the race controller or a racer is created.
 
 #include "foundation/ModeState.h"
 
@@ -14,4 +14,6 @@ public:
     bool PlayerRacerInitialized() const override;
     void WriteDebugText(RaceDebugText which, std::string_view message) const override;
     void UpdateABTestTexts() const override;
+    bool TurnOffParticles() const override;
+    bool TurnOffBackgrounds() const override;
 };

@@ -2,12 +2,21 @@
 
 #include "race/UI/UIManager.h"
 #include "engine/core/StringFormat.h"
+#include "foundation/AddOns/Debugger.h"
 #include "foundation/AddOns/Prefs.h"
 #include "monetization/AdsManagement/AdsManager.h"
 
 using AddOns::Prefs;
 
+void UIManager::WarnMissingDebugTexts(size_t needed) {
+    if (_missingDebugTextsLogged || playerPrefValueText.size() >= needed) return;
+    _missingDebugTextsLogged = true;
+    AddOns::Debugger::LogWarning(text::Format("The scene has {0} debug texts of the {1} written; the rest are skipped",
+                                              static_cast<int>(playerPrefValueText.size()), static_cast<int>(needed)));
+}
+
 void UIManager::UpdateABTestTexts() {
+    WarnMissingDebugTexts(10);
     auto set = [this](size_t index, const std::string& value) {
         if (index >= playerPrefValueText.size()) return;
         if (Text* t = playerPrefValueText[index].Get()) t->SetText(value);

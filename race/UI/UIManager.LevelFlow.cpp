@@ -1,13 +1,10 @@
-// The race controller's part in the level flow: level texts, the racers' running
-// animation, the finish interstitial, the hand-over to the level end, the replay and the
-// power-ups the editor's test keys take.
+// The race controller's part in the level flow: the finish interstitial, the hand-over to
+// the level end and the replay.
 
 #include "race/UI/UIManager.h"
-#include "engine/animation/Animator.h"
 #include "engine/core/StringFormat.h"
 #include "foundation/AddOns/Prefs.h"
 #include "monetization/AdsManagement/AdsManager.h"
-#include "monetization/EventsTracking/EventsTracker.h"
 #include "race/Camera/CameraController.h"
 #include "race/Level/LevelGeneratorManager.h"
 #include "race/Level/LevelManager.h"
@@ -18,23 +15,6 @@
 using AddOns::Prefs;
 using VantrelMonetization::AdsManagement::AdsManager;
 using VantrelMonetization::EventsTracking::AdCallLocation;
-using VantrelMonetization::EventsTracking::EventsTracker;
-
-void UIManager::UpdateLevelText() {
-    std::string text = text::Format("关卡 {0}", Prefs::UserLev());
-    for (const Ref<Text>& t : levelTexts)
-        if (t) t->SetText(text);
-}
-
-void UIManager::StartRunning(bool value) {
-    auto set = [value](VehicleController* racer) {
-        if (!racer) return;
-        if (Animator* a = racer->animator()) a->SetBool("isGameStarted", value);
-    };
-    set(VehicleController::PlayerController.Get());
-    for (const Ref<VehicleController>& racer : AIManager::AiControllers)
-        set(racer.Get());
-}
 
 void UIManager::ShowLevelInterstitialLevelEnd() {
     if (Prefs::UserLev() < Prefs::AB_InterstitialAdIntroLev()) return;
@@ -59,38 +39,8 @@ void UIManager::Replay() {
         if (racer) racer->ResetPlayer();
     if (LevelManager* lm = LevelManager::instance.Get()) lm->currentLevelState = LevelState::ToBeStart;
     _levelEndOpened = false;
-    if (gameplayPanelHandler) gameplayPanelHandler->gameObject()->SetActive(true);
+    // Back on the menu: the play button starts the level again.
+    if (gameplayPanel) gameplayPanel->SetActive(false);
+    if (mainPanel) mainPanel->SetActive(true);
     StartRunning(false);
-}
-
-void UIManager::EquipHoverBoardAfterWatchingAd() {
-    AdsManager* ads = AdsManager::Instance.Get();
-    if (!ads || !ads->RewardedAdAvailable()) return;
-    Ref<UIManager> self = this;
-    ads->PlayRewardedAd(AdCallLocation::HoverBoardPowerUp, [self](bool granted) {
-        if (granted && self) self->StartCoroutine(self->DelayEquipPowerUp(true));
-    });
-}
-
-void UIManager::EquipSleighAfterWatchingAd() {
-    AdsManager* ads = AdsManager::Instance.Get();
-    if (!ads || !ads->RewardedAdAvailable()) return;
-    Ref<UIManager> self = this;
-    ads->PlayRewardedAd(AdCallLocation::SleighPowerUp, [self](bool granted) {
-        if (granted && self) self->StartCoroutine(self->DelayEquipPowerUp(false));
-    });
-}
-
-Coroutine UIManager::DelayEquipPowerUp(bool hoverBoard) {
-    co_await WaitForSeconds(0.25f);
-    if (GameplayPanelHandler* hud = gameObject()->GetComponentInChildren<GameplayPanelHandler>(true))
-        hud->UpdateVehicle(hoverBoard ? 3 : 4);
-    itemUsed = hoverBoard ? "Hoverboard" : "Sleigh";
-    if (LevelManager* lm = LevelManager::instance.Get()) lm->lastItemUsedInLev = itemUsed;
-    using namespace VantrelMonetization::EventsTracking;
-    if (EventsTracker* tracker = EventsTracker::Instance.Get())
-        tracker->TrackGameItemPurchased(
-            Prefs::CurrentLevelIndexPlaying(),
-            hoverBoard ? PurchasableGameItemType::HoverBoard : PurchasableGameItemType::Sleigh, itemUsed, 0, 0,
-            GameItemPurchaseSources::RewardedAd);
 }

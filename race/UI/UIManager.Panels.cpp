@@ -14,7 +14,3 @@ void UIManager::CashCollection(LevelupCashCollectionAction action) {
     }
     throw ArgumentOutOfRangeException("action", text::Format("{0}", static_cast<int>(action)));
 }
-
-void UIManager::UpdatePlayerName() {
-    // The name field and its save belong to the settings of the scene controller.
-}

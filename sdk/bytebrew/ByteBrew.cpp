@@ -2,6 +2,7 @@
 
 #include "engine/core/RealtimeTimer.h"
 #include "engine/core/StaticReset.h"
+#include "engine/data/AssetReader.h"
 #include "engine/io/PersistentData.h"
 #include "engine/log/Debug.h"
 #include "sdk/common/RecordFile.h"
@@ -33,12 +34,7 @@ void ReadRemoteFile() {
     S().remote = nlohmann::json::object();
     auto text = PersistentData::Read(ByteBrew::RemoteConfigFileName());
     if (!text) return;
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Debug::LogWarning("remote_config.json: not a JSON object; no remote values");
-        return;
-    }
-    S().remote = j;
+    if (auto values = ByteBrew::ParseRemoteConfig(*text, ByteBrew::RemoteConfigFileName())) S().remote = *values;
 }
 
 void CallCallbacks() {
@@ -111,11 +107,23 @@ void ByteBrew::RemoteConfigsUpdated(std::function<void()> callback) {
     });
 }
 
+std::optional<nlohmann::json> ByteBrew::ParseRemoteConfig(const std::string& text, const std::string& fileLabel) {
+    try {
+        AssetNode root = AssetNode::Parse(text, fileLabel);
+        if (!root.IsObject()) root.Fail("not a JSON object");
+        return root.json();
+    } catch (const AssetError& e) {
+        Debug::LogWarning(std::string(e.what()) + "; no remote values");
+        return std::nullopt;
+    }
+}
+
 std::string ByteBrew::GetRemoteConfigForKey(const std::string& key, const std::string& defaultValue) {
     auto it = S().remote.find(key);
     if (it == S().remote.end()) return defaultValue;
     if (it->is_string()) return it->get<std::string>();
-    return it->dump();  // a number or flag written without quotes reads as its text
+    // A number or flag written without quotes reads as its text.
+    return it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void ByteBrewTesting::SetInitializationLatency(double seconds) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -34,6 +35,9 @@ public:
     // callback is called when the fetch completes.
     static void RemoteConfigsUpdated(std::function<void()> callback);
     static std::string GetRemoteConfigForKey(const std::string& key, const std::string& defaultValue);
+    // The values of a remote-configuration text; nothing (with a warning naming the file
+    // and the field) when it is not a JSON object or holds a number out of range.
+    static std::optional<nlohmann::json> ParseRemoteConfig(const std::string& text, const std::string& fileLabel);
 
     static const char* RecordFileName() { return "bytebrew_events.jsonl"; }
     static const char* RemoteConfigFileName() { return "remote_config.json"; }

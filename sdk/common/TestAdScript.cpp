@@ -1,5 +1,8 @@
 #include "sdk/common/TestAdScript.h"
 
+#include <limits>
+
+#include "engine/data/AssetReader.h"
 #include "engine/io/PersistentData.h"
 #include "engine/log/Debug.h"
 
@@ -10,6 +13,46 @@ void Merge(nlohmann::json& into, const nlohmann::json& fields) {
     if (!fields.is_object()) return;
     for (auto it = fields.begin(); it != fields.end(); ++it)
         into[it.key()] = it.value();
+}
+
+void Warn(const AssetError& e, const char* what) {
+    Debug::LogWarning(std::string(e.what()) + "; " + what);
+}
+
+// The fields of one layer of a settings file that hold what they should.
+nlohmann::json CheckedLayer(const AssetNode& layer) {
+    nlohmann::json out = nlohmann::json::object();
+    if (!layer.IsObject()) {
+        try {
+            layer.Fail("expected an object of ad settings");
+        } catch (const AssetError& e) {
+            Warn(e, "it is left out");
+        }
+        return out;
+    }
+    for (const auto& [key, value] : layer.json().items()) {
+        try {
+            AssetNode f = layer[key];
+            if (key == "fill" || key == "showFails") {
+                f.AsBool();
+            } else if (key == "loadLatency" || key == "showSeconds" || key == "rewardDelay" || key == "revenue" ||
+                       key == "refreshSeconds") {
+                if (!value.is_number()) f.Fail(std::string("expected a number, got ") + value.type_name());
+                if (value.get<double>() < 0.0) f.Fail("expected 0 or more");
+            } else if (key == "valueMicros") {
+                f.AsInt64();
+            } else if (key == "currency" || key == "networkName") {
+                f.AsString();
+            } else if (key == "reward") {
+                std::string r = f.AsString();
+                if (r != "beforeClose" && r != "afterClose" && r != "none") f.Fail("unknown value \"" + r + "\"");
+            }
+            out[key] = value;
+        } catch (const AssetError& e) {
+            Warn(e, "the field is left out");
+        }
+    }
+    return out;
 }
 }  // namespace
 
@@ -24,7 +67,9 @@ void TestAdScript::Apply(AdBehaviour& b, const nlohmann::json& f) {
     num("rewardDelay", b.rewardDelay);
     num("revenue", b.revenue);
     num("refreshSeconds", b.refreshSeconds);
-    if (f.contains("valueMicros") && f["valueMicros"].is_number_integer())
+    if (f.contains("valueMicros") && f["valueMicros"].is_number_integer() &&
+        !(f["valueMicros"].is_number_unsigned() &&
+          f["valueMicros"].get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX)))
         b.valueMicros = f["valueMicros"].get<long long>();
     if (f.contains("currency") && f["currency"].is_string()) b.currency = f["currency"].get<std::string>();
     if (f.contains("networkName") && f["networkName"].is_string()) b.networkName = f["networkName"].get<std::string>();
@@ -71,26 +116,47 @@ void TestAdScript::QueueFills(const std::string& unit, const std::vector<bool>& 
 bool TestAdScript::LoadFile(std::string_view fileName) {
     auto text = PersistentData::Read(fileName);
     if (!text) return false;
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Debug::LogWarning(std::string(fileName) + ": not a JSON object; the test ads keep their defaults");
+    return LoadText(*text, std::string(fileName));
+}
+
+bool TestAdScript::LoadText(const std::string& text, const std::string& fileLabel) {
+    try {
+        AssetNode root = AssetNode::Parse(text, fileLabel);
+        if (!root.IsObject()) root.Fail("not a JSON object");
+        if (root.Has("default")) SetDefault(CheckedLayer(root["default"]));
+        // A named group of layers: "formats" and "units".
+        auto layers = [&](const char* group, auto&& set) {
+            if (!root.Has(group)) return;
+            AssetNode g = root[group];
+            if (!g.IsObject()) {
+                Warn(AssetError(g.file() + ": " + g.path() + ": expected an object"), "it is left out");
+                return;
+            }
+            for (const auto& [name, value] : g.json().items())
+                set(name, CheckedLayer(g[name]));
+        };
+        layers("formats", [&](const std::string& name, const nlohmann::json& f) { SetFormat(name, f); });
+        layers("units", [&](const std::string& name, const nlohmann::json& f) { SetUnit(name, f); });
+        if (root.Has("fillSequence") && root["fillSequence"].IsObject()) {
+            AssetNode sequences = root["fillSequence"];
+            for (const auto& [unit, value] : sequences.json().items()) {
+                AssetNode list = sequences[unit];
+                std::vector<bool> fills;
+                try {
+                    if (!list.IsArray()) list.Fail("expected a list of true or false");
+                    for (size_t i = 0; i < list.size(); ++i)
+                        fills.push_back(list.At(i).AsBool());
+                } catch (const AssetError& e) {
+                    Warn(e, "the sequence is left out");
+                    continue;
+                }
+                QueueFills(unit, fills);
+            }
+        }
+    } catch (const AssetError& e) {
+        Warn(e, "the test ads keep their defaults");
         return false;
     }
-    if (j.contains("default")) SetDefault(j["default"]);
-    if (j.contains("formats") && j["formats"].is_object())
-        for (auto it = j["formats"].begin(); it != j["formats"].end(); ++it)
-            SetFormat(it.key(), it.value());
-    if (j.contains("units") && j["units"].is_object())
-        for (auto it = j["units"].begin(); it != j["units"].end(); ++it)
-            SetUnit(it.key(), it.value());
-    if (j.contains("fillSequence") && j["fillSequence"].is_object())
-        for (auto it = j["fillSequence"].begin(); it != j["fillSequence"].end(); ++it) {
-            std::vector<bool> fills;
-            if (it.value().is_array())
-                for (const auto& v : it.value())
-                    if (v.is_boolean()) fills.push_back(v.get<bool>());
-            QueueFills(it.key(), fills);
-        }
     return true;
 }
 

@@ -47,7 +47,10 @@ public:
     void QueueFills(const std::string& unit, const std::vector<bool>& fills);
 
     // Merges a settings file of the persistent data folder; false when absent or unreadable.
+    // A field that holds the wrong kind of value is logged with the file and the field and left out.
     bool LoadFile(std::string_view fileName);
+    // The same for the text of such a file; fileLabel names it in the log.
+    bool LoadText(const std::string& text, const std::string& fileLabel);
     void Clear();
 
 private:

@@ -56,11 +56,11 @@ TEST_F(HeadlessApp, AutoplayPlaysRaceLevelsAndAdvancesTheSavedLevel) {
     AppOptions o;
     o.headless = true;
     o.autoplay = true;
-    o.levels = 2;
+    o.levels = 3;
     o.dataDir = data.path();
     SessionReport r = RunHeadlessSession(o);
 
-    ASSERT_EQ(r.levels.size(), 2u);
+    ASSERT_EQ(r.levels.size(), 3u);
     // A fresh install starts at level 1; the next build plays the next level of the set.
     EXPECT_EQ(r.levels[0].levelNumber, 1);
     EXPECT_EQ(r.levels[0].levelIndex, 1);
@@ -76,15 +76,72 @@ TEST_F(HeadlessApp, AutoplayPlaysRaceLevelsAndAdvancesTheSavedLevel) {
     }
     EXPECT_NE(r.summary.find("level 1 (set index 1): 1. "), std::string::npos) << r.summary;
     EXPECT_NE(r.summary.find("level 2 (set index 2): 1. "), std::string::npos) << r.summary;
-    EXPECT_NE(r.summary.find("2 levels played, saved level 3"), std::string::npos) << r.summary;
-    EXPECT_EQ(r.savedLevel, 3);
+    EXPECT_NE(r.summary.find("3 levels played, saved level 4"), std::string::npos) << r.summary;
+    EXPECT_EQ(r.savedLevel, 4);
+    // The power-ups come from level 3 on; autoplay takes one in every other level.
+    EXPECT_TRUE(r.levels[0].powerUp.empty());
+    EXPECT_TRUE(r.levels[1].powerUp.empty());
+    EXPECT_FALSE(r.levels[2].powerUp.empty()) << r.summary;
+    EXPECT_NE(r.summary.find("; power-up " + r.levels[2].powerUp), std::string::npos);
 
     // Saved on disk: a new run of the game reads the advanced level.
     EngineOptions next;
     next.dataDir = data.path();
     Engine::ResetForTests(next);
-    EXPECT_EQ(AddOns::Prefs::UserLev(), 3);
-    EXPECT_EQ(AddOns::Prefs::PreviousLevelIndexCompleted(), 2);
+    EXPECT_EQ(AddOns::Prefs::UserLev(), 4);
+    EXPECT_EQ(AddOns::Prefs::PreviousLevelIndexCompleted(), 3);
+}
+
+TEST_F(HeadlessApp, ExitsNonZeroWithTheReasonWhenNothingCanBePlayed) {
+    struct Case {
+        const char* name;
+        std::string levels;  // levels.json of the content folder, the rest as shipped
+        std::string reason;  // empty: playable
+    };
+    const Case cases[] = {
+        {"shipped levels", "", ""},
+        {"empty level set", R"({"levels": []})", "the level set holds no levels"},
+        {"no level has a finish",
+         R"({"levels": [{"vehicles": ["Human", "Car"], "platforms": ["Road", "Road2"]},
+                        {"vehicles": ["Human", "Car"], "platforms": ["Road", "Stairs"]}]})",
+         "no level of the level set can be played"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir content, data;
+        for (const auto& f : std::filesystem::directory_iterator(VELKARO_CONTENT_DIR))
+            std::filesystem::copy(f.path(), content.path() + "/" + f.path().filename().string(),
+                                  std::filesystem::copy_options::recursive);
+        if (!c.levels.empty()) std::ofstream(content.path() + "/levels.json", std::ios::trunc) << c.levels;
+
+        for (bool autoplay : {false, true}) {
+            AppOptions o;
+            o.headless = true;
+            o.autoplay = autoplay;
+            o.levels = 1;
+            o.frames = 30;
+            o.dataDir = data.path();
+            o.contentDir = content.path();
+            SessionReport r = RunHeadlessSession(o);
+            EXPECT_EQ(r.unplayable, c.reason) << (autoplay ? "autoplay" : "idle");
+            EXPECT_EQ(r.levels.empty(), !autoplay || !c.reason.empty());
+        }
+
+        // The game itself: its exit status and the reason on its error output.
+        const std::string output = content.path() + "/output.txt";
+        const std::string command = std::string("ASAN_OPTIONS=detect_leaks=1 '") + VELKARO_APP_BINARY +
+                                    "' --headless --frames 10 --data-dir '" + data.path() + "' --content-dir '" +
+                                    content.path() + "' >'" + output + "' 2>&1";
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        const std::string printed = engine::detail::ReadFile(output).value_or("");
+        if (c.reason.empty()) {
+            EXPECT_EQ(WEXITSTATUS(status), 0) << printed;
+        } else {
+            EXPECT_EQ(WEXITSTATUS(status), 1) << printed;
+            EXPECT_NE(printed.find("velkaro: nothing could be played: " + c.reason), std::string::npos) << printed;
+        }
+    }
 }
 
 TEST(RaceAutoplayOutcome, DescribesThePlacesInFinishingOrder) {
@@ -98,6 +155,8 @@ TEST(RaceAutoplayOutcome, DescribesThePlacesInFinishingOrder) {
     EXPECT_EQ(o.Describe(),
               "level 4 (set index 4): 1. AI_1 16.25 s, 2. Player 17.50 s, 3. AI_3 18.00 s, 4. AI_2 did not finish; "
               "player's place 2");
+    o.powerUp = "Sleigh";
+    EXPECT_NE(o.Describe().find("player's place 2; power-up Sleigh"), std::string::npos);
 }
 
 namespace {

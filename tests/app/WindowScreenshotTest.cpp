@@ -67,36 +67,55 @@ struct Pixels {
         return {p[0], p[1], p[2]};
     }
 };
+
+Pixels Load(const std::string& png) {
+    Pixels image;
+    int channels = 0;
+    image.data.reset(stbi_load(png.c_str(), &image.width, &image.height, &channels, 3));
+    return image;
+}
+
+bool Greenish(std::array<int, 3> c) {
+    return c[1] > c[0] + 30 && c[1] > c[2] + 20;
+}
 }  // namespace
 
-// The window drawn by a software GL under a virtual X server: the race at its start, seen
-// from the camera behind the racers, with the HUD on top.
-TEST(WindowScreenshot, ShowsTheTrackTheRacersAndTheHud) {
+// The window drawn by a software GL under a virtual X server: first the menu over the
+// race's start (after the splash), then a click on its play button through the window's
+// own input, and the level under way seen from the camera behind the racers, with the HUD.
+TEST(WindowScreenshot, ShowsTheMenuThenAClickOnPlayGivesTheHud) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed; the window cannot be tried here";
     TempDir dir;
     const std::string png = dir.path() + "/race.png";
     GameRun run = RunGame(kVirtualDisplay, png, dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
-    Pixels image;
-    int channels = 0;
-    image.data.reset(stbi_load(png.c_str(), &image.width, &image.height, &channels, 3));
-    ASSERT_TRUE(image.data) << "no PNG at " << png << "\n" << run.output;
-    EXPECT_EQ(image.width, 540);
-    EXPECT_EQ(image.height, 960);
+    Pixels menu = Load(dir.path() + "/race-menu.png");
+    Pixels hud = Load(png);
+    ASSERT_TRUE(menu.data) << "no menu PNG\n" << run.output;
+    ASSERT_TRUE(hud.data) << "no level PNG at " << png << "\n" << run.output;
+    for (const Pixels* image : {&menu, &hud}) {
+        EXPECT_EQ(image->width, 540);
+        EXPECT_EQ(image->height, 960);
+        std::set<std::array<int, 3>> colours;
+        for (int y = 0; y < image->height; y += 4)
+            for (int x = 0; x < image->width; x += 4)
+                colours.insert(image->At(x, y));
+        EXPECT_GE(colours.size(), 20u) << "shaded primitives give many shades";
+        const auto sky = image->At(320, 60);
+        EXPECT_GT(sky[2], sky[0]) << "the sky above the track is blue";
+    }
 
-    std::set<std::array<int, 3>> colours;
-    for (int y = 0; y < image.height; y += 4)
-        for (int x = 0; x < image.width; x += 4)
-            colours.insert(image.At(x, y));
-    EXPECT_GE(colours.size(), 20u) << "shaded primitives give many shades";
+    // The menu: the green play button low in the middle; no vehicle buttons yet.
+    EXPECT_TRUE(Greenish(menu.At(270, 690))) << "the play button";
+    EXPECT_TRUE(Greenish(menu.At(200, 660)));
 
-    const auto sky = image.At(4, 4);
-    EXPECT_GT(sky[2], sky[0]) << "the sky above the track is blue";
-    const auto track = image.At(270, 480);
-    EXPECT_NE(track, sky) << "the track fills the middle of the screen";
-    EXPECT_NE(image.At(270, 880), track) << "the middle vehicle button covers the track at the bottom";
-    EXPECT_NE(image.At(270, 880), sky);
+    // The level: the play button has gone and the vehicle buttons cover the track below.
+    EXPECT_FALSE(Greenish(hud.At(270, 690))) << "the menu has gone";
+    const auto track = hud.At(270, 560);
+    EXPECT_NE(hud.At(270, 880), track) << "the middle vehicle button covers the track at the bottom";
+    EXPECT_NE(hud.At(270, 880), hud.At(320, 60));
+    EXPECT_NE(menu.At(270, 880), hud.At(270, 880)) << "the vehicle buttons are not shown on the menu";
 }
 
 TEST(WindowScreenshot, AFileThatCannotBeWrittenFailsTheRun) {

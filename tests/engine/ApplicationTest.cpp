@@ -49,3 +49,33 @@ TEST_F(ApplicationFacts, PauseAndFocusAreBroadcastOncePerChange) {
     EXPECT_EQ(j.Count("listener.Resume"), 1);
     r->journal = nullptr;
 }
+
+TEST_F(ApplicationFacts, MemoryFiguresAreTheHeapsOrTheOnesATestFixes) {
+    // From the process: the reserved never below the allocated.
+    const int64_t allocated = Profiler::GetTotalAllocatedMemoryLong();
+    const int64_t reserved = Profiler::GetTotalReservedMemoryLong();
+    EXPECT_GE(allocated, 0);
+    EXPECT_GE(reserved, allocated);
+
+    struct Case {
+        int64_t allocated, reserved, readAllocated, readReserved;
+    };
+    for (const Case c :
+         {Case{3 << 20, 8 << 20, 3 << 20, 8 << 20}, Case{5 << 20, 1 << 20, 5 << 20, 5 << 20}, Case{-4, 10, 0, 10}}) {
+        Profiler::SetMemoryForTests(c.allocated, c.reserved);
+        EXPECT_EQ(Profiler::GetTotalAllocatedMemoryLong(), c.readAllocated);
+        EXPECT_EQ(Profiler::GetTotalReservedMemoryLong(), c.readReserved);
+    }
+    ResetEngine();
+    EXPECT_GE(Profiler::GetTotalReservedMemoryLong(), Profiler::GetTotalAllocatedMemoryLong());
+    EXPECT_NE(Profiler::GetTotalReservedMemoryLong(), 10) << "the reset goes back to the heap";
+}
+
+TEST_F(ApplicationFacts, TheLowMemoryNotificationSkipsAHandlerThatWasRemoved) {
+    int lows = 0;
+    Application::lowMemory().Add("count", [&] { ++lows; });
+    Application::SimulateLowMemory();
+    Application::lowMemory().Remove("count");
+    Application::SimulateLowMemory();
+    EXPECT_EQ(lows, 1);
+}

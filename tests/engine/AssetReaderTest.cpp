@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/data/AssetReader.h"
 #include "engine/data/ParsedAssetCache.h"
@@ -43,6 +44,55 @@ TEST(AssetReader, NumbersAreCheckedForRangeAndWholeness) {
     EXPECT_EQ(ErrorOf([&] { doc.Int("big"); }), "n.json: big: number 3000000000 is out of range");
     EXPECT_EQ(ErrorOf([&] { doc.Int("half"); }), "n.json: half: expected a whole number, got 1.5");
     EXPECT_EQ(doc.Int("whole"), 2);
+}
+
+TEST(AssetReader, ANumberNoDoubleHoldsIsReportedAtItsField) {
+    struct Case {
+        std::string text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"(1e400)", "a.json: number 1e400 is out of range"},
+        {R"({"speed": -1e400})", "a.json: speed: number -1e400 is out of range"},
+        {R"({"vehicles": [{"name": "Car"}, {"stats": [{"speed": 1}, {"speed": 2e999}]}]})",
+         "a.json: vehicles[1].stats[1].speed: number 2e999 is out of range"},
+        {R"({"rows": [[1, 2], [3, 1E+400]]})", "a.json: rows[1][1]: number 1E+400 is out of range"},
+        {R"({"big": 1)" + std::string(400, '0') + "}", "a.json: big: number 1000000000000000000000000000000000000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error = ErrorOf([&] { AssetNode::Parse(c.text, "a.json"); });
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
+TEST(AssetReader, NumbersAreCheckedAgainstTheirTargetType) {
+    AssetNode doc = AssetNode::Parse(R"({"f": 1e39, "g": -3.5e38, "max": 3.4028234e38, "tiny": 1e-50,
+                                         "u": 18446744073709551615, "w": 1e19, "n": -1e30, "i": 9007199254740993,
+                                         "l": [1, 2]})",
+                                     "n.json");
+    EXPECT_EQ(ErrorOf([&] { doc.Float("f"); }), "n.json: f: number 1e+39 is out of range for a float");
+    EXPECT_EQ(ErrorOf([&] { doc.Float("g"); }), "n.json: g: number -3.5e+38 is out of range for a float");
+    EXPECT_EQ(doc.Float("max"), std::numeric_limits<float>::max());
+    EXPECT_EQ(doc.Float("tiny"), 0.0f);
+    EXPECT_EQ(ErrorOf([&] { doc["u"].AsInt64(); }), "n.json: u: number 18446744073709551615 is out of range");
+    EXPECT_EQ(ErrorOf([&] { doc["w"].AsInt64(); }), "n.json: w: number 1e+19 is out of range");
+    EXPECT_EQ(ErrorOf([&] { doc.Int("n"); }), "n.json: n: number -1e+30 is out of range");
+    EXPECT_EQ(ErrorOf([&] { doc.Int("i"); }), "n.json: i: number 9007199254740993 is out of range");
+    EXPECT_EQ(doc["i"].AsInt64(), 9007199254740993);
+    EXPECT_EQ(ErrorOf([&] { doc.Float("l"); }), "n.json: l: expected a number, got a list");
+}
+
+TEST(AssetReader, AFileNestedDeeperThanAnyAssetIsRefusedBeforeItCanOverflowTheStack) {
+    auto nested = [](int depth) {
+        return R"({"values": )" + std::string(static_cast<size_t>(depth), '[') +
+               std::string(static_cast<size_t>(depth), ']') + "}";
+    };
+    // The root object is one level: 255 lists inside it reach the limit, 100000 pass it.
+    EXPECT_EQ(ErrorOf([&] { AssetNode::Parse(nested(255), "deep.json"); }), "no error");
+    std::string error = ErrorOf([&] { AssetNode::Parse(nested(100000), "deep.json"); });
+    EXPECT_EQ(error.rfind("deep.json: values[0][0][0]", 0), 0u) << error.substr(0, 80);
+    EXPECT_NE(error.find("nested deeper than 256 levels"), std::string::npos);
 }
 
 // A file read again with the same text is not parsed again; new text is, a file that

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "tests/support/SceneFixture.h"
 
@@ -25,6 +27,40 @@ TEST_F(PersistentFolder, AtomicWriteKeepsThePreviousFileAsBackup) {
     EXPECT_EQ(PersistentData::Read("f.txt").value_or(""), "two");
     EXPECT_EQ(PersistentData::Read("f.txt.bak").value_or(""), "one");
     EXPECT_FALSE(std::filesystem::exists(dataDir + "/f.txt.tmp"));
+}
+
+TEST_F(PersistentFolder, OnlyAVersionKnownWholeBecomesTheBackup) {
+    auto backup = [] { return PersistentData::Read("f.txt.bak").value_or("<none>"); };
+    struct Case {
+        const char* name;
+        std::function<void()> between;  // what happens to f.txt ("two" when written) before "three" is written
+        const char* expectedBackup;
+    };
+    const Case cases[] = {
+        {"written by this run", [] {}, "two"},
+        {"damaged on disk since", [&] { std::ofstream(dataDir + "/f.txt", std::ios::trunc) << "tw"; }, "one"},
+        {"removed since", [&] { std::filesystem::remove(dataDir + "/f.txt"); }, "one"},
+        {"read by a new run, unconfirmed", [] { PersistentData::Configure(PersistentData::folder()); }, "one"},
+        {"read by a new run and confirmed",
+         [] {
+             PersistentData::Configure(PersistentData::folder());
+             PersistentData::ConfirmWhole("f.txt", PersistentData::Read("f.txt").value_or(""));
+         },
+         "two"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dataDir + "/f.txt");
+        std::filesystem::remove(dataDir + "/f.txt.bak");
+        ASSERT_TRUE(PersistentData::AtomicWrite("f.txt", "one"));
+        ASSERT_TRUE(PersistentData::AtomicWrite("f.txt", "two"));
+        ASSERT_EQ(backup(), "one");
+        c.between();
+        ASSERT_TRUE(PersistentData::AtomicWrite("f.txt", "three"));
+        EXPECT_EQ(PersistentData::Read("f.txt").value_or(""), "three");
+        EXPECT_EQ(backup(), c.expectedBackup);
+        EXPECT_FALSE(std::filesystem::exists(dataDir + "/f.txt.bak.tmp"));
+    }
 }
 
 TEST_F(PersistentFolder, IsChosenFromTheCommandLineTheEnvironmentOrTheUserDataDirectory) {

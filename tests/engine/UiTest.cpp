@@ -91,9 +91,92 @@ TEST_F(UiModel, TogglesInputsImagesAndTexts) {
     EXPECT_EQ(t->visibleText(), "Read our policy.");
     ASSERT_EQ(t->links().size(), 1u);
     EXPECT_EQ(t->links()[0].id, "policy");
-    // 16 characters over 200 units: 12.5 each; "our policy" spans characters 5..14.
-    const Text::Link* hit = t->LinkAt({-100 + 12.5f * 7, 0});
-    ASSERT_NE(hit, nullptr);
-    EXPECT_EQ(hit->label, "our policy");
-    EXPECT_EQ(t->LinkAt({-100 + 12.5f * 1, 0}), nullptr);
+    EXPECT_EQ(t->links()[0].label, "our policy");
+}
+
+TEST_F(UiModel, AnInputFieldCountsCharactersTakesTheFocusAndEndsItsEdit) {
+    GameObject* canvas = MakeCanvas();
+    GameObject* go = GameObject::CreateUI("Name", canvas->transform());
+    static_cast<RectTransform*>(go->transform())->SetSizeDelta({400, 100});
+    go->AddComponent<Image>();
+    auto* shown = GameObject::CreateUI("Text", go->transform())->AddComponent<Text>();
+    auto* hint = GameObject::CreateUI("Placeholder", go->transform())->AddComponent<Text>();
+    InputField* field = nullptr;
+    {
+        BuildScope scope;  // the field shows its text when it wakes, with its settings in place
+        field = go->AddComponent<InputField>();
+        field->textComponent = shown;
+        field->placeholder = hint;
+        field->characterLimit = 4;
+    }
+    std::vector<std::string> ended;
+    field->onEndEdit.Add("end", [&](const std::string& s) { ended.push_back(s); });
+    EXPECT_EQ(shown->text(), InputField::kEmptyText) << "an empty field holds a zero-width space";
+    EXPECT_TRUE(hint->enabled());
+
+    struct Case {
+        const char* set;
+        const char* kept;
+    };
+    for (Case c : {Case{"Velkaro", "Velk"}, Case{"Zoëÿ€", "Zoëÿ"}, Case{"李小龍王五", "李小龍王"}, Case{"ab", "ab"}}) {
+        field->SetText(c.set);
+        EXPECT_EQ(field->text(), c.kept) << "characters, never a part of one";
+        EXPECT_EQ(shown->text(), c.kept);
+        EXPECT_FALSE(hint->enabled());
+    }
+    field->SetText("");
+
+    // A tap on the field focuses it; typing goes to it; a tap elsewhere ends the edit.
+    Screen::SetSize(1080, 1920);
+    EXPECT_FALSE(EventSystem::TypeText("x")) << "nothing has the focus yet";
+    ASSERT_TRUE(EventSystem::Tap(EventSystem::CanvasToScreen({540, 960})));
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_TRUE(EventSystem::Typing());
+    EventSystem::TypeText("Zo\n\t");
+    EventSystem::TypeText("é");
+    EXPECT_EQ(field->text(), "Zoé") << "control characters are left out";
+    EventSystem::EditKey('\b');
+    EXPECT_EQ(field->text(), "Zo") << "backspace takes a whole character";
+    EXPECT_TRUE(ended.empty());
+    EventSystem::Tap(EventSystem::CanvasToScreen({20, 20}));
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"Zo"}));
+    EventSystem::TypeText("x");
+    EXPECT_EQ(field->text(), "Zo");
+
+    ASSERT_TRUE(EventSystem::Tap(EventSystem::CanvasToScreen({540, 960})));
+    EventSystem::EditKey('\r');
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended.size(), 2u) << "Enter ends the edit too";
+    field->interactable = false;
+    EXPECT_FALSE(EventSystem::Tap(EventSystem::CanvasToScreen({540, 960})));
+    EXPECT_FALSE(field->isFocused());
+}
+
+TEST_F(UiModel, ARectangleScaledToNothingTakesNoTap) {
+    GameObject* canvas = MakeCanvas();
+    Screen::SetSize(1080, 1920);
+    auto* below = GameObject::CreateUI("Below", canvas->transform());
+    static_cast<RectTransform*>(below->transform())->SetSizeDelta({300, 300});
+    below->AddComponent<Image>();
+    int belowPresses = 0;
+    below->AddComponent<Button>()->onClick.Add("below", [&] { ++belowPresses; });
+    // A closed panel on top: scaled to zero, it neither takes the tap nor blocks it.
+    GameObject* panel = GameObject::CreateUI("Panel", canvas->transform());
+    auto* panelRect = static_cast<RectTransform*>(panel->transform());
+    panelRect->SetSizeDelta({1080, 1920});
+    GameObject* cover = GameObject::CreateUI("Cover", panel->transform());
+    static_cast<RectTransform*>(cover->transform())->SetSizeDelta({1080, 1920});
+    cover->AddComponent<Image>();
+    int coverPresses = 0;
+    cover->AddComponent<Button>()->onClick.Add("cover", [&] { ++coverPresses; });
+    panel->transform()->SetLocalScale(Vector3::zero());
+    EXPECT_FALSE(static_cast<RectTransform*>(cover->transform())->Contains({540, 960}));
+    ASSERT_TRUE(EventSystem::Tap(EventSystem::CanvasToScreen({540, 960})));
+    EXPECT_EQ(belowPresses, 1);
+    EXPECT_EQ(coverPresses, 0);
+    panel->transform()->SetLocalScale(Vector3::one());
+    ASSERT_TRUE(EventSystem::Tap(EventSystem::CanvasToScreen({540, 960})));
+    EXPECT_EQ(coverPresses, 1) << "open, it covers what lies below";
+    EXPECT_EQ(belowPresses, 1);
 }

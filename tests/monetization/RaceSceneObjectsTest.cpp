@@ -25,7 +25,7 @@ TEST_F(RaceSceneObjects, TheRaceSceneBuildsThemOnceAndKeepsThemAcrossReloads) {
     SceneManager::RegisterScene(1, "Park", [] { GameObject::Create("Park"); });
     SceneManager::LoadSceneImmediately(0);
     StepFrames(2);
-    RaceScene::Scene& scene = RaceScene::Current();
+    RaceScene::Scene scene = RaceScene::Current();
     ASSERT_TRUE(scene.monetization.adsManager);
     EXPECT_TRUE(AdsManager::Instance == scene.monetization.adsManager);
     EXPECT_TRUE(scene.monetization.adsManager->adsSettings) << "the authored ad settings are loaded";

@@ -122,6 +122,9 @@ std::shared_ptr<GTNodeGraphSO> Load(const std::function<AssetNode()>& read) {
     } catch (const AssetError& e) {
         Debug::LogError(std::string(e.what()) + "; no unlock graph is loaded");
         return nullptr;
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("An unlock graph cannot be loaded (") + e.what() + ")");
+        return nullptr;
     }
 }
 

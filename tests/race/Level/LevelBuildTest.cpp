@@ -55,7 +55,7 @@ protected:
 TEST_F(LevelBuild, SectionsAreChainedEndToStartByName) {
     const std::vector<ObstacleType> kinds = {ObstacleType::Road,  ObstacleType::Stairs,  ObstacleType::WaterPond,
                                              ObstacleType::Road2, ObstacleType::Boulder, ObstacleType::FinishPoint};
-    BuildLevel({VehicleType::Human, VehicleType::Boat}, kinds);
+    BuildLevel({VehicleType::Human, VehicleType::Boat, VehicleType::Bulldozer}, kinds);
     ASSERT_EQ(SectionNames(), Names(kinds));
     EXPECT_EQ(generator->builtSections(), static_cast<int>(kinds.size()));
     Vector3 expected = Vector3::zero();
@@ -390,7 +390,8 @@ TEST_F(LevelBuild, LevelTextsFollowTheBuild) {
     Fresh();
     Prefs::SetUserLev(4);
     BuildRace();
-    Text* levelText = race.uiManager->levelTexts.at(0).Get();
+    StepFrames(1);  // the controller's first frame writes the texts too
+    Text* levelText = race.uiManager->gameplayLevelText.Get();
     levelText->SetText("");
     generator->GenerateLevelSoBasedAtOnce();
     StepSeconds(0.06f);

@@ -141,7 +141,8 @@ TEST_F(LevelFinish, LevelCompleteRunsTheWholeSequence) {
     EXPECT_EQ(wins[0].value("itemUsed", ""), "none");
     EXPECT_EQ(wins[0].value("itemUsedCOST", ""), "none");
     EXPECT_EQ(wins[0].value("levelType", ""), "main");
-    EXPECT_EQ(TutorialSteps(), (std::vector<std::string>{"levelComplete"}));
+    EXPECT_EQ(TutorialSteps(), (std::vector<std::string>{"levelStart", "levelComplete"}))
+        << "the play button reports the start";
 
     // One second later the level end takes over, with the vehicle sounds off.
     StepSeconds(0.9f);

@@ -54,7 +54,8 @@ TEST_F(LevelDecor, TheMapShowsTheEnvironmentAndTheLevelsSlot) {
         Fresh();
         Prefs::SetUserLev(c.level);
         BuildRace();
-        StepFrames(1);
+        // The map is on the HUD, which shows from the play button on.
+        ASSERT_TRUE(RaceScene::StartLevel(race));
         GameObject* map = race.hud->transform()->Find("MapProgress")->gameObject();
         auto* handler = map->GetComponent<MapProgressHandler>();
         EXPECT_EQ(handler->currentEnvImage->sprite, c.now);

@@ -19,6 +19,13 @@ protected:
         Vector3 b = levelManager->_finishPoint->position();
         return a + (b - a) * share;
     }
+    // The progress steps, without the level start that the play button reports.
+    static std::vector<std::string> ProgressSteps() {
+        std::vector<std::string> out;
+        for (const std::string& step : TutorialSteps())
+            if (step != "levelStart") out.push_back(step);
+        return out;
+    }
     // Puts the player's racer at a share of the track, keeping its lane.
     void PlacePlayer(float share) {
         VehicleController* player = race.racers.player;
@@ -80,22 +87,22 @@ TEST_F(LevelProgress, TutorialEventsAreSentOncePerThresholdOnePerFrameInOrder) {
     ASSERT_EQ(Prefs::CurrentLevelIndexPlaying(), 1);
     RaceScene::StartLevel(race);
     StepFrames(2);
-    EXPECT_TRUE(TutorialSteps().empty());
+    EXPECT_TRUE(ProgressSteps().empty());
     // The racer jumps past all three thresholds at once: one event per frame.
     PlacePlayer(0.8f);
     StepFrames(1);
-    EXPECT_EQ(TutorialSteps(), (std::vector<std::string>{"completion25"}));
+    EXPECT_EQ(ProgressSteps(), (std::vector<std::string>{"completion25"}));
     StepFrames(1);
-    EXPECT_EQ(TutorialSteps(), (std::vector<std::string>{"completion25", "completion50"}));
+    EXPECT_EQ(ProgressSteps(), (std::vector<std::string>{"completion25", "completion50"}));
     StepFrames(1);
     const std::vector<std::string> all = {"completion25", "completion50", "completion75"};
-    EXPECT_EQ(TutorialSteps(), all);
+    EXPECT_EQ(ProgressSteps(), all);
     // Going back and past the thresholds again sends nothing more.
     PlacePlayer(0.1f);
     StepFrames(2);
     PlacePlayer(0.8f);
     StepFrames(5);
-    EXPECT_EQ(TutorialSteps(), all);
+    EXPECT_EQ(ProgressSteps(), all);
     EXPECT_TRUE(levelManager->percent25 && levelManager->percent50 && levelManager->percent75);
     for (const auto& p : TrackedEvents("tutorialInProgress"))
         EXPECT_EQ(p.value("stageID", -1), 1);
@@ -118,7 +125,7 @@ TEST_F(LevelProgress, TutorialEventsOnlyInTheFirstThreeLevels) {
         StepFrames(2);
         PlacePlayer(0.3f);
         StepFrames(2);
-        EXPECT_EQ(TutorialSteps().size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(ProgressSteps().size(), c.sent ? 1u : 0u);
     }
 }
 

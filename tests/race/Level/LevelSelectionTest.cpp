@@ -5,6 +5,7 @@
 #include <climits>
 #include <set>
 
+#include "engine/core/StringFormat.h"
 #include "engine/random/Random.h"
 #include "tests/race/Level/LevelFixture.h"
 
@@ -134,15 +135,34 @@ TEST_F(LevelSelection, AnEmptySetBuildsNothingAndSavesNothing) {
     StepFrames(3);
 }
 
-TEST_F(LevelSelection, AMissingLevelEntryIsLoggedAndNothingBuilt) {
-    LevelSet set = MakeSet(4);
-    set[2] = nullptr;
-    Prefs::SetCurrentLevelIndexPlaying(2);
-    BuildMiniWith(std::move(set));
-    EXPECT_TRUE(log.Contains(LogType::Error, "Level 2 of the level set is missing"));
-    EXPECT_EQ(Track()->childCount(), 0);
-    EXPECT_TRUE(generator->availableVehicles.empty());
-    StepFrames(3);
+TEST_F(LevelSelection, AMissingLevelEntryIsSkippedForTheNextPlayableOne) {
+    struct Case {
+        std::vector<int> missing;
+        int saved;
+        int played;  // -1: nothing can be played, no track
+    };
+    const Case cases[] = {{{2}, 2, 3}, {{2, 3}, 2, 1}, {{1, 2, 3}, 2, 0}, {{0, 1, 2, 3}, 2, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "saved " << c.saved << ", " << c.missing.size() << " missing");
+        Fresh();
+        LevelSet set = MakeSet(4);
+        for (int i : c.missing)
+            set[static_cast<size_t>(i)] = nullptr;
+        Prefs::SetCurrentLevelIndexPlaying(c.saved);
+        BuildMiniWith(std::move(set));
+        if (c.played < 0) {
+            EXPECT_TRUE(log.Contains(LogType::Error, "No level of the level set can be played; no track is built"));
+            EXPECT_EQ(Track()->childCount(), 0);
+            EXPECT_TRUE(generator->availableVehicles.empty());
+        } else {
+            EXPECT_TRUE(
+                log.Contains(LogType::Warning, text::Format("Level 2 was left out; playing level {0}", c.played)));
+            EXPECT_EQ(generator->currentLevelIndex, c.played);
+            EXPECT_EQ(Prefs::CurrentLevelIndexPlaying(), c.played);
+            EXPECT_EQ(Track()->childCount(), c.played + 2) << "level i runs i + 1 roads and the finish";
+        }
+        StepFrames(3);
+    }
 }
 
 TEST_F(LevelSelection, WithoutALevelManagerIndexZeroIsBuiltAndSaved) {

@@ -171,3 +171,52 @@ TEST_F(LevelSetValidation, ThePassChecksTheSetAndItsTable) {
 }
 
 }  // namespace
+
+TEST_F(LevelSetValidation, UnplayableLevelsAreLoggedAndLeftOutWhenTheGeneratorLoadsItsSets) {
+    using V = VehicleType;
+    using O = ObstacleType;
+    struct Case {
+        const char* what;
+        std::shared_ptr<LevelData> level;
+        const char* problem;  // nullptr: the level is kept
+    };
+    const Case cases[] = {
+        {"playable", MakeLevel({V::Human, V::Car}, {O::Road, O::Stairs, O::FinishPoint}), nullptr},
+        {"one vehicle is enough", MakeLevel({V::Human}, {O::Road, O::FinishPoint}), nullptr},
+        {"no finish", MakeLevel({V::Human, V::Car}, {O::Road, O::Road2}), "does not end with FinishPoint"},
+        {"no sections", MakeLevel({V::Human, V::Car}, {}), "does not end with FinishPoint"},
+        {"unknown kind", MakeLevel({V::Human, V::Car}, {O::Road, static_cast<O>(99), O::FinishPoint}),
+         "section 1 is not a section kind"},
+        {"unknown vehicle", MakeLevel({V::Human, static_cast<V>(40)}, {O::Road, O::FinishPoint}),
+         "offers an unknown vehicle"},
+        {"no vehicle", MakeLevel({}, {O::Road, O::FinishPoint}), "offers no vehicle"},
+        {"impassable section", MakeLevel({V::Human, V::Car}, {O::Road, O::WaterPond, O::FinishPoint}),
+         "section 1 (WaterPond) cannot be passed by any offered vehicle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        LevelSet set = MakeSet(3);
+        set[1] = c.level;
+        LevelSet shortSet = MakeSet(2);
+        shortSet[1] = c.level;
+        AddOns::Prefs::SetCurrentLevelIndexPlaying(1);
+        BuildMini([&](LevelGeneratorManager& g) {
+            g.levelsData = set;
+            g.smallerLevelDatas = shortSet;
+        });
+        if (!c.problem) {
+            EXPECT_EQ(log.Count(LogType::Error), 0);
+            EXPECT_EQ(generator->currentLevelIndex, 1);
+            continue;
+        }
+        // Every set is checked, and the error names the set, the level and the fault.
+        EXPECT_TRUE(log.Contains(
+            LogType::Error, std::string("The default level set: level 1: ") + c.problem + "; the level is left out"));
+        EXPECT_TRUE(log.Contains(LogType::Error, std::string("The short level set: level 1: ") + c.problem));
+        EXPECT_EQ(generator->levelsData[1], nullptr);
+        EXPECT_EQ(generator->levelsData.size(), 3u) << "the other levels keep their numbers";
+        EXPECT_EQ(generator->currentLevelIndex, 2) << "the next playable level is built instead";
+        EXPECT_EQ(generator->builtSections(), 4);
+    }
+}

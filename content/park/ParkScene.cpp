@@ -1,0 +1,278 @@
+#include "content/park/ParkScene.h"
+
+#include <memory>
+#include <string>
+
+#include "content/park/ParkCameraRig.h"
+#include "content/park/PileFeeder.h"
+#include "content/race/PanelParts.h"
+#include "content/race/RaceParts.h"
+#include "engine/Engine.h"
+#include "foundation/AddOns/MovementHandler.h"
+#include "park/Animation/AnimationController.h"
+#include "park/Camera/CameraManager.h"
+#include "park/Camera/CameraViewSwitcher.h"
+#include "park/CashSystem/CashContainerHandler.h"
+#include "park/CashSystem/CashManager.h"
+#include "park/Data/DataManager.h"
+#include "park/Player/InputController.h"
+#include "park/Player/PlayerController.h"
+#include "park/Triggers/PlayerTriggerHandler.h"
+#include "park/UI/HI_UIManager.h"
+#include "race/UI/SimplePanelManager.h"
+
+namespace ParkScene {
+
+namespace {
+using RaceParts::UiChild;
+
+Scene g_current;
+
+// The park data asset, read once per run: it keeps the loaded progress for the run.
+std::shared_ptr<ThemeParkDataSO> ParkData(const std::string& contentDir) {
+    static std::string loadedFrom;
+    static std::shared_ptr<ThemeParkDataSO> asset;
+    if (!asset || loadedFrom != contentDir) {
+        asset = ThemeParkDataSO::Load(contentDir + "/park_data.json");
+        loadedFrom = contentDir;
+    }
+    return asset;
+}
+
+GameObject* Block(const std::string& name, Transform* parent, Vector3 position, Vector3 size, Color color,
+                  PrimitiveType shape = PrimitiveType::Cube) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetPosition(position);
+    go->transform()->SetLocalScale(size);
+    go->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(shape);
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(name, color));
+    return go;
+}
+
+void BuildGround() {
+    GameObject* ground = Block("Ground", nullptr, {0, -0.5f, 10}, {60, 1, 60}, {0.42f, 0.7f, 0.35f});
+    ground->SetLayer(kGroundLayer);
+    ground->AddComponent<BoxCollider>();
+    // Paths from the gate to the car ride and its shop.
+    Block("Path", nullptr, {0, 0.01f, 10}, {4, 0.02f, 24}, {0.85f, 0.8f, 0.68f});
+    Block("SidePath", nullptr, {3, 0.01f, 17}, {6, 0.02f, 3}, {0.85f, 0.8f, 0.68f});
+    // The entry gate's arch, the car ride's platform and the shop's counter (scenery until
+    // the park's places arrive).
+    Block("GatePostLeft", nullptr, {-2.5f, 2, 3}, {0.5f, 4, 0.5f}, {0.8f, 0.3f, 0.3f});
+    Block("GatePostRight", nullptr, {2.5f, 2, 3}, {0.5f, 4, 0.5f}, {0.8f, 0.3f, 0.3f});
+    Block("GateTop", nullptr, {0, 4.2f, 3}, {5.5f, 0.6f, 0.7f}, {0.8f, 0.3f, 0.3f});
+    Block("CarRide", nullptr, {-5, 0.3f, 13}, {4, 0.6f, 4}, {0.3f, 0.45f, 0.85f}, PrimitiveType::Cylinder);
+    Block("CarShop", nullptr, {6, 1, 17}, {2.5f, 2, 2.5f}, {0.95f, 0.75f, 0.3f});
+}
+
+CashManager* BuildCashManager() {
+    auto* cash = GameObject::Create("CashManager")->AddComponent<CashManager>();
+    cash->upTimePerUnit = 0.1f;
+    cash->scaleUpPerUnit = 0.08f;
+    cash->scaleUpLimit = 2.4f;
+    cash->pickTime = 0.2f;
+    cash->animationCashQueueDelay = 0.06f;
+    cash->animationCashUnitMoveTime = 0.45f;
+    cash->animationDropDelay = 0.05f;
+    cash->animationCashUnitMoveHeight = {2, 4};
+    cash->cashUnit = Prefab("CashUnit", [] {
+        GameObject* bill = GameObject::Create("CashUnit");
+        bill->transform()->SetLocalScale({0.5f, 0.1f, 0.3f});
+        bill->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(PrimitiveType::Cube);
+        bill->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create("Cash", {0.35f, 0.8f, 0.35f}));
+        return bill;
+    });
+    return cash;
+}
+
+// A pile of four columns with the trigger the character stands in.
+CashContainerHandler* BuildPile(const std::string& name, Vector3 at, PileFeeder::Place place, VehicleType zone,
+                                float interval) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    for (int i = 0; i < 4; ++i) {
+        GameObject* column = GameObject::Create("Column" + std::to_string(i + 1), go->transform());
+        column->transform()->SetLocalPosition(
+            {-0.45f + 0.6f * static_cast<float>(i % 2), 0.0f, -0.3f + 0.6f * static_cast<float>(i / 2)});
+        // The column's art: a stack of bills, its height set by the pile through the scale.
+        GameObject* art = GameObject::Create("Bills", column->transform());
+        art->transform()->SetLocalScale({0.5f, 1.0f, 0.3f});
+        art->transform()->SetLocalPosition({0, 0.5f, 0});
+        art->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(PrimitiveType::Cube);
+        art->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create("Cash", {0.35f, 0.8f, 0.35f}));
+    }
+    auto* trigger = go->AddComponent<BoxCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetSize({2.4f, 2, 2.4f});
+    trigger->SetCenter({0, 1, 0});
+    auto* pile = go->AddComponent<CashContainerHandler>();
+    auto* feeder = go->AddComponent<PileFeeder>();
+    feeder->pile = pile;
+    feeder->place = place;
+    feeder->zone = zone;
+    feeder->interval = interval;
+    return pile;
+}
+
+PlayerController* BuildCharacter(Camera*) {
+    GameObject* go = GameObject::Create("Player");
+    go->SetTag("Player");
+    go->transform()->SetPosition({0, 0, 0});
+    auto* cc = go->AddComponent<CharacterController>();
+    cc->center = {0, 1, 0};
+    cc->radius = 0.45f;
+    cc->height = 2.0f;
+    go->AddComponent<InputController>();
+    go->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* contact = go->AddComponent<CapsuleCollider>();
+    contact->SetCenter({0, 1, 0});
+    contact->SetRadius(0.5f);
+    contact->SetIsTrigger(true);
+    go->AddComponent<PlayerTriggerHandler>();
+    auto* player = go->AddComponent<PlayerController>();
+    player->characterController = cc;
+    player->ignoreLayered = 1 << kGroundLayer;
+    player->playerSpeed = 5.0f;
+    player->playerRotationSpeed = 0.1f;
+
+    GameObject* body =
+        Block("Body", go->transform(), {0, 1, 0}, {0.9f, 1.0f, 0.9f}, {0.25f, 0.45f, 0.9f}, PrimitiveType::Capsule);
+    Block("Nose", body->transform(), {0, 1.4f, 0.4f}, {0.3f, 0.3f, 0.3f}, {0.95f, 0.85f, 0.7f});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->name = "ParkCharacter";
+    controller->parameters = {{"Speed", AnimatorControllerParameterType::Float},
+                              {"Holding", AnimatorControllerParameterType::Bool}};
+    AnimatorLayerDef base;
+    base.name = "Base";
+    base.defaultState = "Idle";
+    base.states = {{"Idle", 1.0f, true, 1.0f, {}}, {"Walk", 0.8f, true, 1.0f, {}}};
+    base.transitions = {{"Idle", "Walk", {{AnimatorCondition::Mode::Greater, "Speed", 0.5f}}},
+                        {"Walk", "Idle", {{AnimatorCondition::Mode::Less, "Speed", 0.5f}}}};
+    controller->layers = {base};
+    body->AddComponent<Animator>()->SetRuntimeAnimatorController(controller);
+    auto* anim = body->AddComponent<AnimationController>();
+    anim->maxMovementIndex = 1;
+    return player;
+}
+
+// The HUD: the wallet at the top, the way back to the race, and the joystick over the
+// lower part of the screen.
+HI_UIManager* BuildHud(Scene& s) {
+    GameObject* canvas = GameObject::CreateUI("HI_Canvas");
+    canvas->AddComponent<Canvas>()->sortingOrder = 10;
+    auto* hud = canvas->AddComponent<HI_UIManager>();
+    hud->internetCheckTime = 3.0f;
+    GameObject* wallet = UiChild("CashCounter", canvas->transform(), {0, 860}, {420, 110});
+    wallet->AddComponent<Image>()->color = {0.1f, 0.1f, 0.1f, 0.55f};
+    auto* count = UiChild("CashCountText", wallet->transform(), {40, 0}, {300, 100})->AddComponent<Text>();
+    count->fontSize = 72.0f;
+    count->raycastTarget = false;
+    hud->cashCountText = count;
+    UiChild("CashIcon", wallet->transform(), {-150, 0}, {80, 60})->AddComponent<Image>()->color = {0.35f, 0.8f, 0.35f};
+    GameObject* back = UiChild("RaceButton", canvas->transform(), {-400, 860}, {200, 110});
+    back->AddComponent<Image>()->color = {0.9f, 0.45f, 0.2f};
+    back->AddComponent<Button>()->onClick.Add(hud, "SwitchToHyperCasualGameplay",
+                                              [hud] { hud->SwitchToHyperCasualGameplay(); });
+    auto* label = UiChild("Label", back->transform(), {}, {200, 100})->AddComponent<Text>();
+    label->SetText("Race");
+    label->fontSize = 56.0f;
+    label->raycastTarget = false;
+    GameObject* max = UiChild("MaxIndicator", canvas->transform(), {0, 200}, {160, 70});
+    max->AddComponent<Text>()->SetText("MAX");
+    max->SetActive(false);
+    hud->maxIndicatorRT = static_cast<RectTransform*>(max->transform());
+    for (auto [name, field, y] : {std::tuple{"TotalPlayTime", &HI_UIManager::totalPlayTimeText, 700.0f},
+                                  std::tuple{"TotalEarning", &HI_UIManager::totalEarningText, 620.0f},
+                                  std::tuple{"EarningPerSec", &HI_UIManager::earningPerSecText, 540.0f}}) {
+        auto* t = UiChild(name, canvas->transform(), {360, y}, {320, 70})->AddComponent<Text>();
+        t->fontSize = 30.0f;
+        t->raycastTarget = false;
+        hud->*field = t;
+    }
+
+    // Shown while there is no internet (when the A/B value asks for it); it closes itself
+    // when the connection is back.
+    PanelParts::PanelSpec offline;
+    offline.name = "NoInternetPanel";
+    offline.category = PanelType::NoInternetPanel;
+    offline.frameSize = {900, 640};
+    offline.children = {{"Title", {0, 160}, {700, 120}}, {"Message", {0, -40}, {760, 200}}};
+    offline.closeButton = false;
+    PanelParts::Panel panel = PanelParts::BuildSimplePanel(canvas->transform(), offline);
+    auto* title = panel.children[0]->gameObject()->AddComponent<Text>();
+    title->SetText("No Internet");
+    title->fontSize = 72.0f;
+    auto* message = panel.children[1]->gameObject()->AddComponent<Text>();
+    message->SetText("Please check your connection.");
+    message->fontSize = 48.0f;
+    hud->noInternetPanel = panel.manager;
+
+    GameObject* stickArea = UiChild("Joystick", canvas->transform(), {0, -420}, {1080, 1080});
+    GameObject* background = UiChild("Background", stickArea->transform(), {}, {300, 300});
+    auto* bgImage = background->AddComponent<Image>();
+    bgImage->color = {1, 1, 1, 0.25f};
+    bgImage->raycastTarget = false;
+    auto* handle = UiChild("Handle", background->transform(), {}, {130, 130})->AddComponent<Image>();
+    handle->color = {1, 1, 1, 0.6f};
+    handle->raycastTarget = false;
+    s.joystick = stickArea->AddComponent<Joystick>();
+    // The panel covers the stick when it shows.
+    panel.root->transform()->SetAsLastSibling();
+    return hud;
+}
+
+MovementHandler* BuildFlights() {
+    auto* flights = GameObject::Create("MovementHandler")->AddComponent<MovementHandler>();
+    flights->landedBezierLandingTime = 0.6f;
+    flights->afterLandDeltaTimeModifier = 2.0f;
+    flights->linearCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    flights->itemsSwingStopCurve = AnimationCurve{{0, 1, 0, 0}, {0.25f, -0.6f, 0, 0}, {0.5f, 0.3f, 0, 0}, {1, 0, 0, 0}};
+    return flights;
+}
+}  // namespace
+
+Scene Build(const Options& options) {
+    Scene s;
+    {
+        BuildScope scope;
+        RaceParts::BuildKeptServices();
+        BuildGround();
+        s.flights = BuildFlights();
+        s.data = GameObject::Create("DataManager")->AddComponent<DataManager>();
+        s.data->themeParkDataSo = ParkData(options.contentDir);
+        s.data->jsonFilePath = "park_tables.json";
+        s.data->projectFolder = options.projectDir;
+        s.cash = BuildCashManager();
+        s.hud = BuildHud(s);
+        s.player = BuildCharacter(nullptr);
+        s.piles.push_back(
+            BuildPile("GateCash", {2.2f, 0, 5.5f}, PileFeeder::Place::EntryGate, VehicleType::Human, 1.5f));
+        s.piles.push_back(BuildPile("RideCash", {-2.2f, 0, 11}, PileFeeder::Place::Ride, VehicleType::Car, 2.5f));
+        s.piles.push_back(BuildPile("ShopCash", {4, 0, 15}, PileFeeder::Place::Shop, VehicleType::Car, 3.0f));
+
+        // Walking from the path towards the shop turns the view; walking back turns it back.
+        GameObject* zone = GameObject::Create("ShopViewSwitch");
+        zone->transform()->SetPosition({2.2f, 1, 17});
+        zone->transform()->SetEulerAngles({0, 90, 0});
+        auto* box = zone->AddComponent<BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize({1, 2, 4});
+        zone->AddComponent<CameraViewSwitcher>()->switchToCameraViewType = CameraViewType::Right;
+
+        if (options.monetization) s.monetization = BuildMonetizationObjects(options.contentDir);
+    }
+    s.cameras = ParkCameraRig::Build(s.player->transform());
+    s.player->mainCamera = CameraManager::MainCamera();
+    g_current = s;
+    return s;
+}
+
+Scene& Current() {
+    return g_current;
+}
+
+void Register(const Options& options) {
+    SceneManager::RegisterScene(kSceneIndex, kSceneName, [options] { Build(options); });
+}
+
+}  // namespace ParkScene
