@@ -96,8 +96,8 @@ void Animator::Compile() {
             c.exitTime = t.exitTime;
             for (size_t k = 0; k < t.conditions.size(); ++k) {
                 const Param* p = Find(StringToHash(t.conditions[k].parameter));
-                c.conditions.push_back(static_cast<int>(k));
-                c.conditionParams.push_back(p ? static_cast<int>(p - _params.data()) : -1);
+                c.conditions.push_back(
+                    {t.conditions[k].mode, t.conditions[k].threshold, p ? static_cast<int>(p - _params.data()) : -1});
                 for (size_t pi = 0; pi < _params.size(); ++pi)
                     if (_params[pi].name == t.conditions[k].parameter &&
                         _params[pi].type == AnimatorControllerParameterType::Trigger)
@@ -230,24 +230,24 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 
 // [update]
 
-bool Animator::ConditionHolds(const AnimatorCondition& c, const Param* p) const {
+bool Animator::ConditionHolds(AnimatorCondition::Mode mode, float threshold, const Param* p) {
     if (!p) return false;
     float v = p->type == AnimatorControllerParameterType::Float ? p->f
               : p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i)
                                                                 : (p->b ? 1.0f : 0.0f);
-    switch (c.mode) {
+    switch (mode) {
         case AnimatorCondition::Mode::If:
             return p->b;
         case AnimatorCondition::Mode::IfNot:
             return !p->b;
         case AnimatorCondition::Mode::Greater:
-            return v > c.threshold;
+            return v > threshold;
         case AnimatorCondition::Mode::Less:
-            return v < c.threshold;
+            return v < threshold;
         case AnimatorCondition::Mode::Equals:
-            return v == c.threshold;
+            return v == threshold;
         case AnimatorCondition::Mode::NotEqual:
-            return v != c.threshold;
+            return v != threshold;
     }
     return false;
 }
@@ -264,17 +264,18 @@ bool Animator::TryTransition(int layerIndex) {
     const std::vector<int>& fromCurrent = current >= 0 && static_cast<size_t>(current) < compiled.fromState.size()
                                               ? compiled.fromState[static_cast<size_t>(current)]
                                               : kNone;
-    for (const std::vector<int>* candidates : {&compiled.fromAny, &fromCurrent})
+    const std::vector<int>* passes[2] = {&compiled.fromAny, &fromCurrent};
+    for (const std::vector<int>* candidates : passes)
         for (int ti : *candidates) {
             const Transition& t = compiled.transitions[static_cast<size_t>(ti)];
             if (t.fromAny && t.to >= 0 && t.to == current && !t.canTransitionToSelf) continue;
             if (t.hasExitTime && normalized < t.exitTime) continue;
             if (!t.hasExitTime && t.conditions.empty()) continue;
-            const auto& conditions = def.transitions[static_cast<size_t>(ti)].conditions;
             bool ok = true;
             for (size_t k = 0; k < t.conditions.size() && ok; ++k) {
-                int p = t.conditionParams[k];
-                ok = ConditionHolds(conditions[k], p >= 0 ? &_params[static_cast<size_t>(p)] : nullptr);
+                const Transition::Condition& c = t.conditions[k];
+                ok = ConditionHolds(c.mode, c.threshold,
+                                    c.param >= 0 ? &_params[static_cast<size_t>(c.param)] : nullptr);
             }
             if (!ok) continue;
             if (t.to < 0) continue;

@@ -125,8 +125,12 @@ private:
         bool canTransitionToSelf = false;
         bool hasExitTime = false;
         float exitTime = 1.0f;
-        std::vector<int> conditions;       // index into the definition's conditions
-        std::vector<int> conditionParams;  // -1: no such parameter, the condition fails
+        struct Condition {
+            AnimatorCondition::Mode mode = AnimatorCondition::Mode::If;
+            float threshold = 0.0f;
+            int param = -1;  // -1: no such parameter, the condition fails
+        };
+        std::vector<Condition> conditions;
         std::vector<int> triggersToReset;
     };
     struct CompiledLayer {
@@ -140,7 +144,7 @@ private:
 
     Param* Find(int id, AnimatorControllerParameterType type, const char* op);
     const Param* Find(int id) const;
-    bool ConditionHolds(const AnimatorCondition& c, const Param* p) const;
+    static bool ConditionHolds(AnimatorCondition::Mode mode, float threshold, const Param* p);
     bool TryTransition(int layerIndex);
     void Enter(int layerIndex, int state, float normalizedTime);
     void FireEvents(int layerIndex, float from, float to, bool includeFrom);
