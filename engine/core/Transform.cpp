@@ -50,6 +50,7 @@ void Transform::MarkChanged() {
 
 void Transform::MarkSubtreeChanged() {
     hasChanged = true;
+    _worldKnown = 0;
     if (_watchers > 0 && !_movedQueued) {
         _movedQueued = true;
         g_moved.push_back(id());
@@ -59,7 +60,11 @@ void Transform::MarkSubtreeChanged() {
 }
 
 Vector3 Transform::position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    if (!(_worldKnown & kPositionKnown)) {
+        _worldPosition = _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+        _worldKnown |= kPositionKnown;
+    }
+    return _worldPosition;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -68,7 +73,11 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Quaternion Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+    if (!(_worldKnown & kRotationKnown)) {
+        _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+        _worldKnown |= kRotationKnown;
+    }
+    return _worldRotation;
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -84,7 +93,11 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
+    if (!(_worldKnown & kScaleKnown)) {
+        _worldScale = _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
+        _worldKnown |= kScaleKnown;
+    }
+    return _worldScale;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {

@@ -92,6 +92,14 @@ private:
     // list of moved transforms.
     uint16_t _watchers = 0;
     bool _movedQueued = false;
+    // The world pose as last worked out from the local ones up the chain; forgotten
+    // whenever this transform or an ancestor changes (the subtree's mark), so a read gives
+    // what walking the chain would.
+    enum WorldKnown : uint8_t { kPositionKnown = 1, kRotationKnown = 2, kScaleKnown = 4 };
+    mutable uint8_t _worldKnown = 0;
+    mutable Vector3 _worldPosition;
+    mutable Quaternion _worldRotation;
+    mutable Vector3 _worldScale;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
