@@ -90,6 +90,7 @@ struct ColliderRec {
     ObjectId id;
     ObjectId transformId;  // the transform it follows (watched while the record lives)
     bool movedPending = false;
+    bool placementPending = false;  // placed or reshaped since the last sync
     uint64_t seq = 0;
     bool placed = false;
     BodyRec* body = nullptr;
@@ -182,6 +183,10 @@ struct PhysicsWorld::Impl {
     // at each sync (reused).
     std::vector<ObjectId> moved;
     std::vector<ColliderRec*> movedColliders;
+    // The colliders placed or reshaped since the last sync: with the moved ones, the only
+    // standalone colliders a sync has anything to do for.
+    std::vector<ColliderRec*> placedColliders;
+    void NotePlacement(ColliderRec& r);
     // The records on each watched transform, by its id (looked up, never iterated).
     struct Watcher {
         ColliderRec* collider = nullptr;
@@ -291,6 +296,9 @@ struct PhysicsWorld::Impl {
     // Only what moved since the last sync: the bodies and standalone colliders on the
     // watched transforms that moved, in registration order like the full sync.
     void RefreshMoved();
+    // The watched transforms that moved, onto the lists of moved bodies and colliders.
+    bool TakeMoved();
+    void RefreshCollected();
 
     // [SECTION] step
 

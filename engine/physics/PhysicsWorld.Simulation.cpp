@@ -173,16 +173,27 @@ void PhysicsWorld::Impl::Refresh() {
         RefreshMoved();
         return;
     }
-    // Whatever moved is read below anyway.
-    TransformWatch::Clear();
-    for (auto& b : bodies)
+    // Every body; of the standalone colliders only those placed, reshaped or moved since
+    // the last sync (for the others the sync would find nothing to do), in registration
+    // order as over every collider.
+    TakeMoved();
+    for (auto& b : bodies) {
+        b->movedPending = false;
         RefreshBody(*b);
-    for (auto& c : colliders)
-        if (c->placed && !c->solidInBody) RefreshStandalone(*c);
+    }
+    for (ColliderRec* r : placedColliders)
+        if (!r->movedPending) {
+            r->movedPending = true;
+            movedColliders.push_back(r);
+        }
+    for (ColliderRec* r : placedColliders)
+        r->placementPending = false;
+    placedColliders.clear();
+    RefreshCollected();
     structureDirty = false;
 }
 
-void PhysicsWorld::Impl::RefreshMoved() {
+bool PhysicsWorld::Impl::TakeMoved() {
     TransformWatch::TakeMoved(moved);
     movedColliders.clear();
     bool anyBody = false;
@@ -204,18 +215,27 @@ void PhysicsWorld::Impl::RefreshMoved() {
             }
         }
     }
-    if (anyBody)
+    return anyBody;
+}
+
+void PhysicsWorld::Impl::RefreshCollected() {
+    std::sort(movedColliders.begin(), movedColliders.end(),
+              [](const ColliderRec* x, const ColliderRec* y) { return x->seq < y->seq; });
+    for (ColliderRec* r : movedColliders) {
+        r->movedPending = false;
+        if (r->placed && !r->solidInBody) RefreshStandalone(*r);
+    }
+    movedColliders.clear();
+}
+
+void PhysicsWorld::Impl::RefreshMoved() {
+    if (TakeMoved())
         for (auto& b : bodies)
             if (b->movedPending) {
                 b->movedPending = false;
                 RefreshBody(*b);
             }
-    std::sort(movedColliders.begin(), movedColliders.end(),
-              [](const ColliderRec* x, const ColliderRec* y) { return x->seq < y->seq; });
-    for (ColliderRec* r : movedColliders) {
-        r->movedPending = false;
-        RefreshStandalone(*r);
-    }
+    RefreshCollected();
 }
 
 // [SECTION] step

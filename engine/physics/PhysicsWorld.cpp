@@ -153,6 +153,13 @@ void PhysicsWorld::Impl::Attach(ColliderRec& r, BodyRec* body) {
     }
     r.placed = true;
     structureDirty = true;
+    NotePlacement(r);
+}
+
+void PhysicsWorld::Impl::NotePlacement(ColliderRec& r) {
+    if (r.placementPending) return;
+    r.placementPending = true;
+    placedColliders.push_back(&r);
 }
 
 void PhysicsWorld::Impl::AddWatcher(ObjectId transform, Watcher w) {
@@ -201,6 +208,10 @@ void PhysicsWorld::Remove(Collider* c, bool notify) {
     _impl->Detach(*r);
     // Leaving the world ends every touch; the other sides are told while this one still exists.
     c->_rec = nullptr;
+    if (r->placementPending) {
+        auto& placed = _impl->placedColliders;
+        placed.erase(std::remove(placed.begin(), placed.end(), r), placed.end());
+    }
     if (auto* t = static_cast<Transform*>(Object::Resolve(r->transformId))) TransformWatch::Unwatch(t);
     _impl->RemoveWatcher(r->transformId, r);
     _impl->EndTouchesOf(*r, notify);
@@ -213,6 +224,7 @@ void PhysicsWorld::ShapeChanged(Collider* c) {
     c->_rec->shapeDirty = true;
     if (c->_rec->solidInBody && c->_rec->body) c->_rec->body->compoundDirty = true;
     _impl->structureDirty = true;
+    _impl->NotePlacement(*c->_rec);
 }
 
 void PhysicsWorld::TriggerChanged(Collider* c) {
