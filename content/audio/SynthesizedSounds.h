@@ -1,7 +1,7 @@
 #pragma once
-// The game's sounds, synthesised at start-up: the eight effects, a shifting and a running
+// The game's sounds, synthesised when first heard: the eight effects, a shifting and a running
 // sound per vehicle, the music, the train, and the mixer with "MusicFx" and "SoundFx".
-// Each clip is built once and shared.
+// Each clip is built once and shared; its length is known at once.
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"

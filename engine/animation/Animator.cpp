@@ -23,7 +23,8 @@ StaticReset resetAnimators([] { Sys() = AnimatorSystem{}; });
 
 void RunAnimators() {
     // A copy: events may enable or disable animators.
-    std::vector<ObjectId> ids = Sys().enabled;
+    static std::vector<ObjectId> ids;
+    ids.assign(Sys().enabled.begin(), Sys().enabled.end());
     float dt = Time::deltaTime();
     for (ObjectId id : ids) {
         auto* a = static_cast<Animator*>(Object::Resolve(id));
@@ -71,6 +72,45 @@ void Animator::SetRuntimeAnimatorController(AnimatorControllerRef controller) {
         int state = StateIndex(static_cast<int>(i), def.defaultState);
         if (state < 0 && !def.states.empty()) state = 0;
         if (state >= 0) Enter(static_cast<int>(i), state, 0.0f);
+    }
+    Compile();
+}
+
+void Animator::Compile() {
+    _compiled.clear();
+    for (size_t li = 0; li < _controller->layers.size(); ++li) {
+        const AnimatorLayerDef& def = _controller->layers[li];
+        const int layer = static_cast<int>(li);
+        CompiledLayer out;
+        for (const AnimatorStateDef& state : def.states)
+            out.sameName.push_back(StateIndex(layer, state.name));
+        out.fromState.resize(def.states.size());
+        for (const AnimatorTransitionDef& t : def.transitions) {
+            Transition c;
+            c.fromAny = t.from.empty();
+            c.from = c.fromAny ? -1 : StateIndex(layer, t.from);
+            if (!c.fromAny && c.from < 0) c.from = -2;
+            c.to = StateIndex(layer, t.to);
+            c.canTransitionToSelf = t.canTransitionToSelf;
+            c.hasExitTime = t.hasExitTime;
+            c.exitTime = t.exitTime;
+            for (size_t k = 0; k < t.conditions.size(); ++k) {
+                const Param* p = Find(StringToHash(t.conditions[k].parameter));
+                c.conditions.push_back(
+                    {t.conditions[k].mode, t.conditions[k].threshold, p ? static_cast<int>(p - _params.data()) : -1});
+                for (size_t pi = 0; pi < _params.size(); ++pi)
+                    if (_params[pi].name == t.conditions[k].parameter &&
+                        _params[pi].type == AnimatorControllerParameterType::Trigger)
+                        c.triggersToReset.push_back(static_cast<int>(pi));
+            }
+            const int index = static_cast<int>(out.transitions.size());
+            if (c.fromAny)
+                out.fromAny.push_back(index);
+            else if (c.from >= 0)
+                out.fromState[static_cast<size_t>(c.from)].push_back(index);
+            out.transitions.push_back(std::move(c));
+        }
+        _compiled.push_back(std::move(out));
     }
 }
 
@@ -211,53 +251,58 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 
 // [update]
 
-bool Animator::ConditionHolds(const AnimatorCondition& c) const {
-    const Param* p = Find(StringToHash(c.parameter));
+bool Animator::ConditionHolds(AnimatorCondition::Mode mode, float threshold, const Param* p) {
     if (!p) return false;
     float v = p->type == AnimatorControllerParameterType::Float ? p->f
               : p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i)
                                                                 : (p->b ? 1.0f : 0.0f);
-    switch (c.mode) {
+    switch (mode) {
         case AnimatorCondition::Mode::If:
             return p->b;
         case AnimatorCondition::Mode::IfNot:
             return !p->b;
         case AnimatorCondition::Mode::Greater:
-            return v > c.threshold;
+            return v > threshold;
         case AnimatorCondition::Mode::Less:
-            return v < c.threshold;
+            return v < threshold;
         case AnimatorCondition::Mode::Equals:
-            return v == c.threshold;
+            return v == threshold;
         case AnimatorCondition::Mode::NotEqual:
-            return v != c.threshold;
+            return v != threshold;
     }
     return false;
 }
 
 bool Animator::TryTransition(int layerIndex) {
     const AnimatorLayerDef& def = _controller->layers[static_cast<size_t>(layerIndex)];
+    const CompiledLayer& compiled = _compiled[static_cast<size_t>(layerIndex)];
     Layer& l = _layers[static_cast<size_t>(layerIndex)];
-    const std::string current = l.state >= 0 ? def.states[static_cast<size_t>(l.state)].name : std::string();
-    float normalized = GetCurrentAnimatorStateInfo(layerIndex).normalizedTime;
+    const int current = l.state >= 0 ? compiled.sameName[static_cast<size_t>(l.state)] : -3;
+    const AnimatorStateDef& state = def.states[static_cast<size_t>(l.state)];
+    const float normalized = state.length > 0.0f ? l.time / state.length : 1.0f;
     // Transitions from any state are tried before those of the current state.
-    for (int pass = 0; pass < 2; ++pass)
-        for (const AnimatorTransitionDef& t : def.transitions) {
-            bool fromAny = t.from.empty();
-            if ((pass == 0) != fromAny) continue;
-            if (!fromAny && t.from != current) continue;
-            if (fromAny && t.to == current && !t.canTransitionToSelf) continue;
+    static const std::vector<int> kNone;
+    const std::vector<int>& fromCurrent = current >= 0 && static_cast<size_t>(current) < compiled.fromState.size()
+                                              ? compiled.fromState[static_cast<size_t>(current)]
+                                              : kNone;
+    const std::vector<int>* passes[2] = {&compiled.fromAny, &fromCurrent};
+    for (const std::vector<int>* candidates : passes)
+        for (int ti : *candidates) {
+            const Transition& t = compiled.transitions[static_cast<size_t>(ti)];
+            if (t.fromAny && t.to >= 0 && t.to == current && !t.canTransitionToSelf) continue;
             if (t.hasExitTime && normalized < t.exitTime) continue;
             if (!t.hasExitTime && t.conditions.empty()) continue;
             bool ok = true;
-            for (const auto& c : t.conditions)
-                ok = ok && ConditionHolds(c);
+            for (size_t k = 0; k < t.conditions.size() && ok; ++k) {
+                const Transition::Condition& c = t.conditions[k];
+                ok = ConditionHolds(c.mode, c.threshold,
+                                    c.param >= 0 ? &_params[static_cast<size_t>(c.param)] : nullptr);
+            }
             if (!ok) continue;
-            int target = StateIndex(layerIndex, t.to);
-            if (target < 0) continue;
-            for (const auto& c : t.conditions)
-                for (Param& p : _params)
-                    if (p.name == c.parameter && p.type == AnimatorControllerParameterType::Trigger) p.b = false;
-            Enter(layerIndex, target, 0.0f);
+            if (t.to < 0) continue;
+            for (int p : t.triggersToReset)
+                _params[static_cast<size_t>(p)].b = false;
+            Enter(layerIndex, t.to, 0.0f);
             return true;
         }
     return false;
@@ -268,7 +313,10 @@ void Animator::FireEvents(int layerIndex, float from, float to, bool includeFrom
     int state = _layers[static_cast<size_t>(layerIndex)].state;
     const AnimatorStateDef& def = ldef.states[static_cast<size_t>(state)];
     if (def.events.empty() || def.length <= 0.0f) return;
-    std::vector<std::string> due;
+    // The definitions live while the controller does, whatever the events do to it.
+    const AnimatorControllerRef keep = _controller;
+    std::vector<const std::string*>& due = _dueEvents;
+    due.clear();
     // Within a hundred-thousandth of a second counts, so that float steps of 0.02 s reach
     // an event at 0.1 s on the fifth frame (as the engine's timed waits do).
     constexpr float tol = 1e-5f;
@@ -277,12 +325,14 @@ void Animator::FireEvents(int layerIndex, float from, float to, bool includeFrom
         float firstCycle = std::floor(from / def.length);
         for (float cycle = firstCycle; cycle * def.length <= to + tol; cycle += 1.0f)
             for (const auto& e : def.events)
-                if (inRange(cycle * def.length + e.time)) due.push_back(e.functionName);
+                if (inRange(cycle * def.length + e.time)) due.push_back(&e.functionName);
     } else {
         for (const auto& e : def.events)
-            if (inRange(e.time)) due.push_back(e.functionName);
+            if (inRange(e.time)) due.push_back(&e.functionName);
     }
-    for (const std::string& fn : due) {
+    // Only the animators phase advances an animator, so no receiver comes back here.
+    for (const std::string* name : due) {
+        const std::string& fn = *name;
         bool received = false;
         ObjectId self = id();
         for (const auto& c : gameObject()->components()) {

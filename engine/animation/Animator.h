@@ -121,9 +121,36 @@ private:
         float time = 0.0f;  // seconds in the state, unwrapped
         bool justEntered = true;
     };
+    // A transition with its names resolved when the controller is set: states by the index
+    // of the first state of that name (so states of one name stay alike), parameters by
+    // the index a lookup by id finds.
+    struct Transition {
+        bool fromAny = false;
+        int from = -1;  // never a state's index when the name is no state's
+        int to = -1;
+        bool canTransitionToSelf = false;
+        bool hasExitTime = false;
+        float exitTime = 1.0f;
+        struct Condition {
+            AnimatorCondition::Mode mode = AnimatorCondition::Mode::If;
+            float threshold = 0.0f;
+            int param = -1;  // -1: no such parameter, the condition fails
+        };
+        std::vector<Condition> conditions;
+        std::vector<int> triggersToReset;
+    };
+    struct CompiledLayer {
+        std::vector<int> sameName;  // per state: the first state of its name
+        std::vector<Transition> transitions;
+        // The order they are tried in: those from any state, then per state those from it.
+        std::vector<int> fromAny;
+        std::vector<std::vector<int>> fromState;
+    };
+    void Compile();
+
     Param* Find(int id, AnimatorControllerParameterType type, const char* op);
     const Param* Find(int id) const;
-    bool ConditionHolds(const AnimatorCondition& c) const;
+    static bool ConditionHolds(AnimatorCondition::Mode mode, float threshold, const Param* p);
     bool TryTransition(int layerIndex);
     void Enter(int layerIndex, int state, float normalizedTime);
     void FireEvents(int layerIndex, float from, float to, bool includeFrom);
@@ -136,6 +163,8 @@ private:
     AnimatorControllerRef _controller;
     std::vector<Param> _params;
     std::vector<Layer> _layers;
+    std::vector<CompiledLayer> _compiled;
+    std::vector<const std::string*> _dueEvents;  // reused by each frame's events
     std::array<AnimatorIKGoalState, 4> _ikGoals{};
     int _ikLayer = -1;  // the layer whose pass is running
 };

@@ -55,11 +55,11 @@ bool Behaviour::CallRegistered(std::string_view methodName) {
 }
 
 void Behaviour::Invoke(std::string_view methodName, float delay) {
-    World::Get().ScheduleInvoke(this, std::string(methodName), delay, -1.0f);
+    World::Get().ScheduleInvoke(this, methodName, delay, -1.0f);
 }
 
 void Behaviour::InvokeRepeating(std::string_view methodName, float delay, float period) {
-    World::Get().ScheduleInvoke(this, std::string(methodName), delay, period < 0.0f ? 0.0f : period);
+    World::Get().ScheduleInvoke(this, methodName, delay, period < 0.0f ? 0.0f : period);
 }
 
 void Behaviour::CancelInvoke() {

@@ -22,6 +22,7 @@ struct Hook {
     int id;
     EnginePhase phase;
     std::function<void()> fn;
+    bool removed = false;
 };
 // Statics of other files die at exit in no order this file controls, and one of them
 // (the physics world) takes its hooks out as it goes. Once the engine's state is gone,
@@ -37,25 +38,38 @@ struct EngineState {
     IClock* clock = nullptr;
     double lastClock = 0.0;
     double accumulator = 0.0;
-    std::vector<Hook> hooks;
+    // Each hook stays where it is while it runs, whatever hooks it adds; a removed one
+    // is only marked while hooks run, and goes once none does.
+    std::vector<std::unique_ptr<Hook>> hooks;
     int nextHook = 1;
+    int running = 0;
+    bool anyRemoved = false;
 };
 EngineState& E() {
     static EngineState e;
     return e;
 }
 
+void DropRemovedHooks() {
+    EngineState& e = E();
+    if (e.running > 0 || !e.anyRemoved) return;
+    e.hooks.erase(std::remove_if(e.hooks.begin(), e.hooks.end(), [](const auto& h) { return h->removed; }),
+                  e.hooks.end());
+    e.anyRemoved = false;
+}
+
 void RunHooks(EnginePhase phase) {
-    // Copy the ids: a hook may add or remove hooks.
-    std::vector<int> ids;
-    for (const Hook& h : E().hooks)
-        if (h.phase == phase) ids.push_back(h.id);
-    for (int id : ids) {
-        auto it = std::find_if(E().hooks.begin(), E().hooks.end(), [id](const Hook& h) { return h.id == id; });
-        if (it == E().hooks.end()) continue;
-        auto fn = it->fn;
-        World::Get().SafeCall(nullptr, "engine phase", fn);
+    // The hooks there when the phase begins, less those removed meanwhile: a hook may add
+    // or remove hooks.
+    EngineState& e = E();
+    ++e.running;
+    for (size_t i = 0, n = e.hooks.size(); i < n; ++i) {
+        Hook* h = e.hooks[i].get();
+        if (h->phase != phase || h->removed) continue;
+        World::Get().SafeCall(nullptr, "engine phase", h->fn);
     }
+    --e.running;
+    DropRemovedHooks();
 }
 }  // namespace
 
@@ -154,20 +168,29 @@ void Engine::Shutdown() {
 int Engine::AddPhaseHook(EnginePhase phase, std::function<void()> hook) {
     if (stateGone) return 0;
     int id = E().nextHook++;
-    E().hooks.push_back({id, phase, std::move(hook)});
+    E().hooks.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook)}));
     return id;
 }
 
 void Engine::RemovePhaseHook(int id) {
     if (stateGone) return;
-    auto& hooks = E().hooks;
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }), hooks.end());
+    EngineState& e = E();
+    for (auto& h : e.hooks)
+        if (h->id == id && !h->removed) {
+            h->removed = true;
+            e.anyRemoved = true;
+        }
+    DropRemovedHooks();
 }
 
 void Engine::ResetForTests(const EngineOptions& options) {
     World::Get().Reset();
     StaticReset::RunAll();
-    E().hooks.clear();
+    // Inside a running hook the hooks are only marked; they go when it returns.
+    for (auto& h : E().hooks)
+        h->removed = true;
+    E().anyRemoved = true;
+    DropRemovedHooks();
     MainThread::Clear();
     RealtimeTimer::Clear();
     SceneManager::Reset();

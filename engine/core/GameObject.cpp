@@ -40,8 +40,8 @@ int GameObject::sceneIndex() const {
     return _transform->root()->gameObject()->_scene;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
-    World::Get().AttachComponent(this, std::move(c));
+void GameObject::Attach(std::unique_ptr<Component> c, uint16_t callbacks) {
+    World::Get().AttachComponent(this, std::move(c), callbacks);
 }
 
 void GameObject::RequestDestroy() {

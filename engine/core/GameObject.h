@@ -41,7 +41,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), engine::detail::CallbackTraits::Of<T>());
         return raw;
     }
 
@@ -83,7 +83,7 @@ private:
     friend class World;
     friend class Transform;
     GameObject(std::string n);
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, uint16_t callbacks);
 
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;

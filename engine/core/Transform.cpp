@@ -3,27 +3,68 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 
 namespace {
 uint64_t g_transformChanges = 0;
+std::vector<ObjectId> g_moved;
+StaticReset resetMoved([] { g_moved.clear(); });
 }  // namespace
 
 namespace engine::detail {
 uint64_t TransformChangeCount() {
     return g_transformChanges;
 }
+
+void TransformWatch::Watch(Transform* t) {
+    ++t->_watchers;
+}
+
+void TransformWatch::Unwatch(Transform* t) {
+    if (t->_watchers > 0) --t->_watchers;
+}
+
+void TransformWatch::TakeMoved(std::vector<ObjectId>& out) {
+    out.clear();
+    out.swap(g_moved);
+    for (ObjectId id : out)
+        if (auto* t = static_cast<Transform*>(Object::Resolve(id))) t->_movedQueued = false;
+}
+
+bool TransformWatch::AnyMoved() {
+    return !g_moved.empty();
+}
+
+void TransformWatch::Clear() {
+    for (ObjectId id : g_moved)
+        if (auto* t = static_cast<Transform*>(Object::Resolve(id))) t->_movedQueued = false;
+    g_moved.clear();
+}
 }  // namespace engine::detail
 
 void Transform::MarkChanged() {
     ++g_transformChanges;
+    MarkSubtreeChanged();
+}
+
+void Transform::MarkSubtreeChanged() {
     hasChanged = true;
+    _worldKnown = 0;
+    if (_watchers > 0 && !_movedQueued) {
+        _movedQueued = true;
+        g_moved.push_back(id());
+    }
     for (Transform* c : _children)
-        c->MarkChanged();
+        c->MarkSubtreeChanged();
 }
 
 Vector3 Transform::position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+    if (!(_worldKnown & kPositionKnown)) {
+        _worldPosition = _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+        _worldKnown |= kPositionKnown;
+    }
+    return _worldPosition;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -32,7 +73,11 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Quaternion Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+    if (!(_worldKnown & kRotationKnown)) {
+        _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+        _worldKnown |= kRotationKnown;
+    }
+    return _worldRotation;
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -41,12 +86,18 @@ void Transform::SetRotation(Quaternion q) {
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
-    SetPosition(p);
-    SetRotation(q);
+    // The rotation is worked out from the parent alone, so one mark covers both.
+    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    _localRotation = _parent ? Quaternion::Inverse(_parent->rotation()) * q.normalized() : q.normalized();
+    MarkChanged();
 }
 
 Vector3 Transform::lossyScale() const {
-    return _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
+    if (!(_worldKnown & kScaleKnown)) {
+        _worldScale = _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
+        _worldKnown |= kScaleKnown;
+    }
+    return _worldScale;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {

@@ -10,6 +10,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+namespace engine::detail {
+struct TransformWatch;
+}
+
 class Transform : public Component {
 public:
     // World space.
@@ -76,10 +80,26 @@ public:
 protected:
     friend class GameObject;
     friend class World;
+    friend struct engine::detail::TransformWatch;
     void MarkChanged();
     virtual void OnTransformParentChanged() {}
 
 private:
+    void MarkSubtreeChanged();
+
+    // How many components of a system that follows this transform's pose (the physics
+    // world's colliders and bodies) it carries, and whether it waits in that system's
+    // list of moved transforms.
+    uint16_t _watchers = 0;
+    bool _movedQueued = false;
+    // The world pose as last worked out from the local ones up the chain; forgotten
+    // whenever this transform or an ancestor changes (the subtree's mark), so a read gives
+    // what walking the chain would.
+    enum WorldKnown : uint8_t { kPositionKnown = 1, kRotationKnown = 2, kScaleKnown = 4 };
+    mutable uint8_t _worldKnown = 0;
+    mutable Vector3 _worldPosition;
+    mutable Quaternion _worldRotation;
+    mutable Vector3 _worldScale;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
@@ -91,4 +111,16 @@ namespace engine::detail {
 // Grows whenever any transform moves; lets a system (physics) skip its pose sync when
 // nothing has moved since it last looked.
 uint64_t TransformChangeCount();
+
+// The transforms a system follows: each one that moves (itself or through an ancestor)
+// is listed once, until the system takes the list, so the system reads only what moved.
+struct TransformWatch {
+    static void Watch(Transform* t);
+    static void Unwatch(Transform* t);
+    // The watched transforms moved since the last call, in the order they first moved;
+    // a transform destroyed since reads null. The list is left empty.
+    static void TakeMoved(std::vector<ObjectId>& out);
+    static bool AnyMoved();
+    static void Clear();
+};
 }  // namespace engine::detail

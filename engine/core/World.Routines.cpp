@@ -191,14 +191,17 @@ void World::ResumeEndOfFrameRoutines() {
 
 // Delayed calls by name.
 
-void World::ScheduleInvoke(Behaviour* owner, std::string name, float delay, float period) {
-    if (!owner->HasRegistered(name)) {
+void World::ScheduleInvoke(Behaviour* owner, std::string_view name, float delay, float period) {
+    auto registered = owner->_invokables.find(name);
+    if (registered == owner->_invokables.end()) {
         Debug::LogError(text::Concat("Trying to Invoke method: ", owner->GetName(), ".", name, " couldn't be called."));
         return;
     }
     InvokeEntry e;
     e.owner = owner->id();
-    e.name = std::move(name);
+    // A registered name stays where it is for the owner's life (registering it again
+    // replaces only the method).
+    e.name = &registered->first;
     e.due = Time::timeAsDouble() + std::max(0.0f, delay);
     // A repeat rate of zero would run every frame for ever; the smallest period is 0.00001 s.
     e.period = period < 0.0f ? -1.0 : std::max(0.00001, static_cast<double>(period));
@@ -209,12 +212,12 @@ void World::ScheduleInvoke(Behaviour* owner, std::string name, float delay, floa
 
 void World::CancelInvokes(const Behaviour* owner, std::string_view name, bool all) {
     for (InvokeEntry& e : _invokes)
-        if (e.owner == owner->id() && (all || e.name == name)) e.cancelled = true;
+        if (e.owner == owner->id() && (all || *e.name == name)) e.cancelled = true;
 }
 
 bool World::IsInvoking(const Behaviour* owner, std::string_view name, bool any) const {
     for (const InvokeEntry& e : _invokes)
-        if (!e.cancelled && e.owner == owner->id() && (any || e.name == name)) return true;
+        if (!e.cancelled && e.owner == owner->id() && (any || *e.name == name)) return true;
     return false;
 }
 
@@ -223,11 +226,13 @@ void World::RunInvokes() {
     const int frame = Time::frameCount();
     // A call is due once its time has come, and never in the frame that scheduled it:
     // a delay of 0 means the next frame.
-    std::vector<uint64_t> due;
+    std::vector<uint64_t>& due = _dueInvokes;
+    due.clear();
     for (const InvokeEntry& e : _invokes)
         if (!e.cancelled && e.due <= now + kTimeTolerance && e.frame < frame) due.push_back(e.seq);
     if (!due.empty()) {
-        std::vector<std::pair<double, uint64_t>> order;
+        std::vector<std::pair<double, uint64_t>>& order = _invokeOrder;
+        order.clear();
         for (const InvokeEntry& e : _invokes)
             if (std::find(due.begin(), due.end(), e.seq) != due.end()) order.emplace_back(e.due, e.seq);
         std::sort(order.begin(), order.end());
@@ -242,14 +247,14 @@ void World::RunInvokes() {
                 it->cancelled = true;
                 continue;
             }
-            std::string name = it->name;
+            const std::string* name = it->name;
             if (it->period > 0.0) {
                 it->due += it->period;
                 it->frame = frame;
             } else {
                 it->cancelled = true;
             }
-            SafeCall(owner, name.c_str(), [owner, &name] { owner->CallRegistered(name); });
+            SafeCall(owner, name->c_str(), [owner, name] { owner->CallRegistered(*name); });
         }
     }
     _invokes.erase(std::remove_if(_invokes.begin(), _invokes.end(),

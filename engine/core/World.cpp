@@ -73,12 +73,19 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool wi
     return go;
 }
 
-void World::AttachComponent(GameObject* go, std::unique_ptr<Component> c) {
+void World::AttachComponent(GameObject* go, std::unique_ptr<Component> c, uint16_t callbacks) {
     Component* raw = c.get();
     raw->_gameObject = go;
     raw->_creationSeq = _creationSeq++;
     go->_components.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) _behaviours.push_back(b->id());
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        b->_isBehaviour = true;
+        b->_callbacks = callbacks;
+        _behaviours.push_back(b->id());
+        if (callbacks & Behaviour::kFixedUpdate) _fixedUpdaters.push_back(b->id());
+        if (callbacks & Behaviour::kUpdate) _updaters.push_back(b->id());
+        if (callbacks & Behaviour::kLateUpdate) _lateUpdaters.push_back(b->id());
+    }
     if (_buildDepth > 0) {
         raw->_deferred = true;
         _pendingAwake.push_back(raw);
@@ -115,6 +122,7 @@ void World::ActivateComponent(Component* c) {
     if (c->_destroyRequested || go->_destroyRequested || !go->_activeInHierarchy) return;
     if (c->IsEnabledFlag() && !c->_enableNotified) {
         c->_enableNotified = true;
+        if (auto* b = c->_isBehaviour ? static_cast<Behaviour*>(c) : nullptr) AwaitStart(b);
         SafeCall(c, "OnEnable", [c] { c->OnEnable(); });
     }
 }
@@ -125,21 +133,24 @@ void World::DeactivateComponent(Component* c) {
     SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
+void World::SettleActive(GameObject* go, bool parentOn) {
+    bool now = parentOn && go->_activeSelf;
+    if (now == go->_activeInHierarchy) return;
+    go->_activeInHierarchy = now;
+    _activeChanged.push_back(go->id());
+    for (Transform* child : go->_transform->_children)
+        SettleActive(child->gameObject(), now);
+}
+
 void World::PropagateActive(GameObject* root, bool parentActive) {
     // First settle every flag of the subtree, then call back, so that callbacks see the
-    // final state of the hierarchy.
-    std::vector<ObjectId> changed;
-    std::function<void(GameObject*, bool)> settle = [&](GameObject* go, bool parentOn) {
-        bool now = parentOn && go->_activeSelf;
-        if (now == go->_activeInHierarchy) return;
-        go->_activeInHierarchy = now;
-        changed.push_back(go->id());
-        for (Transform* child : go->_transform->_children)
-            settle(child->gameObject(), now);
-    };
-    settle(root, parentActive);
-    for (ObjectId id : changed) {
-        auto* go = static_cast<GameObject*>(Resolve(id));
+    // final state of the hierarchy. The changed objects go on a list shared with the
+    // calls that callbacks make in turn, each working on its own end of it.
+    const size_t first = _activeChanged.size();
+    SettleActive(root, parentActive);
+    const size_t last = _activeChanged.size();
+    for (size_t k = first; k < last; ++k) {
+        auto* go = static_cast<GameObject*>(Resolve(_activeChanged[k]));
         if (!go || go->_destroyed) continue;
         if (go->_activeInHierarchy) {
             for (size_t i = 0; i < go->_components.size(); ++i) {
@@ -156,6 +167,7 @@ void World::PropagateActive(GameObject* root, bool parentActive) {
             }
         }
     }
+    _activeChanged.resize(first);
 }
 
 void World::SetActive(GameObject* go, bool value) {
@@ -172,6 +184,7 @@ void World::SetBehaviourEnabled(Behaviour* b, bool value) {
     if (value) {
         if (b->_gameObject->_activeInHierarchy && !b->_enableNotified) {
             b->_enableNotified = true;
+            AwaitStart(b);
             SafeCall(b, "OnEnable", [b] { b->OnEnable(); });
         }
     } else {
@@ -224,38 +237,70 @@ void World::MakePersistent(GameObject* go) {
 
 // [SECTION] frame
 
-bool World::CanReceive(const Behaviour* b) const {
-    return b && b->_enableNotified && !b->_destroyRequested && !b->_destroyed && !b->_gameObject->_destroyRequested;
+void World::AwaitStart(Behaviour* b) {
+    // Every behaviour is started (the other passes wait for it), whether or not its class
+    // has a Start of its own.
+    if (b->_started || b->_inStartList) return;
+    b->_inStartList = true;
+    auto at = std::upper_bound(_unstarted.begin(), _unstarted.end(), b->_creationSeq,
+                               [](uint64_t seq, const Unstarted& u) { return seq < u.seq; });
+    _unstarted.insert(at, {b->_creationSeq, b->id()});
 }
 
 void World::RunStartPass() {
-    for (size_t i = 0, n = _behaviours.size(); i < n; ++i) {
-        auto* b = static_cast<Behaviour*>(Resolve(_behaviours[i]));
+    if (_unstarted.empty()) return;
+    // In creation order, as over every behaviour: only those created before the pass, and
+    // those a Start of this pass enables start in it when they come later in that order.
+    const uint64_t createdBefore = _creationSeq;
+    uint64_t last = 0;
+    for (;;) {
+        auto it = std::upper_bound(_unstarted.begin(), _unstarted.end(), last,
+                                   [](uint64_t seq, const Unstarted& u) { return seq < u.seq; });
+        if (it == _unstarted.end() || it->seq >= createdBefore) break;
+        last = it->seq;
+        auto* b = static_cast<Behaviour*>(Resolve(it->id));
         if (!CanReceive(b) || b->_started) continue;
         b->_started = true;
-        SafeCall(b, "Start", [b] { b->Start(); });
+        if (b->_callbacks & Behaviour::kStart) SafeCall(b, "Start", [b] { b->Start(); });
     }
+    _unstarted.erase(std::remove_if(_unstarted.begin(), _unstarted.end(),
+                                    [this](const Unstarted& u) {
+                                        auto* b = static_cast<Behaviour*>(Resolve(u.id));
+                                        if (b && !b->_started && b->_enableNotified) return false;
+                                        if (b) b->_inStartList = false;
+                                        return true;
+                                    }),
+                     _unstarted.end());
 }
 
 void World::RunFixedUpdate() {
-    for (size_t i = 0, n = _behaviours.size(); i < n; ++i) {
-        auto* b = static_cast<Behaviour*>(Resolve(_behaviours[i]));
+    for (size_t i = 0, n = _fixedUpdaters.size(); i < n; ++i) {
+        auto* b = static_cast<Behaviour*>(Resolve(_fixedUpdaters[i]));
         if (CanReceive(b) && b->_started) SafeCall(b, "FixedUpdate", [b] { b->FixedUpdate(); });
     }
 }
 
 void World::RunUpdate() {
-    for (size_t i = 0, n = _behaviours.size(); i < n; ++i) {
-        auto* b = static_cast<Behaviour*>(Resolve(_behaviours[i]));
+    for (size_t i = 0, n = _updaters.size(); i < n; ++i) {
+        auto* b = static_cast<Behaviour*>(Resolve(_updaters[i]));
         if (CanReceive(b) && b->_started) SafeCall(b, "Update", [b] { b->Update(); });
     }
 }
 
 void World::RunLateUpdate() {
-    for (size_t i = 0, n = _behaviours.size(); i < n; ++i) {
-        auto* b = static_cast<Behaviour*>(Resolve(_behaviours[i]));
+    for (size_t i = 0, n = _lateUpdaters.size(); i < n; ++i) {
+        auto* b = static_cast<Behaviour*>(Resolve(_lateUpdaters[i]));
         if (CanReceive(b) && b->_started) SafeCall(b, "LateUpdate", [b] { b->LateUpdate(); });
     }
+}
+
+void World::CompactBehaviourLists() {
+    auto dead = [this](ObjectId id) { return Resolve(id) == nullptr; };
+    for (std::vector<ObjectId>* list : {&_behaviours, &_fixedUpdaters, &_updaters, &_lateUpdaters})
+        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
+    _unstarted.erase(
+        std::remove_if(_unstarted.begin(), _unstarted.end(), [&](const Unstarted& u) { return dead(u.id); }),
+        _unstarted.end());
 }
 
 namespace {
@@ -290,7 +335,8 @@ void World::BroadcastApplicationQuit() {
 
 void World::ForEachBehaviour(GameObject* go, const std::function<void(Behaviour&)>& fn) {
     for (size_t i = 0; i < go->_components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go->_components[i].get());
+        Component* c = go->_components[i].get();
+        auto* b = c->_isBehaviour ? static_cast<Behaviour*>(c) : nullptr;
         if (CanReceive(b)) fn(*b);
     }
 }
@@ -417,10 +463,14 @@ void World::ProcessDestroys() {
     }
     bool any = false;
     while (!_pendingDestroy.empty()) {
-        std::vector<ObjectId> batch;
-        batch.swap(_pendingDestroy);
-        for (ObjectId id : batch) {
-            Object* o = Resolve(id);
+        // The batch is taken onto a list shared with the teardowns its callbacks may start,
+        // each working on its own end of it.
+        const size_t first = _destroyBatch.size();
+        _destroyBatch.insert(_destroyBatch.end(), _pendingDestroy.begin(), _pendingDestroy.end());
+        _pendingDestroy.clear();
+        const size_t last = _destroyBatch.size();
+        for (size_t k = first; k < last; ++k) {
+            Object* o = Resolve(_destroyBatch[k]);
             if (!o) continue;
             any = true;
             if (auto* go = dynamic_cast<GameObject*>(o))
@@ -428,12 +478,9 @@ void World::ProcessDestroys() {
             else if (auto* c = dynamic_cast<Component*>(o))
                 DestroyComponentNow(c);
         }
+        _destroyBatch.resize(first);
     }
-    if (any) {
-        _behaviours.erase(std::remove_if(_behaviours.begin(), _behaviours.end(),
-                                         [this](ObjectId id) { return Resolve(id) == nullptr; }),
-                          _behaviours.end());
-    }
+    if (any) CompactBehaviourLists();
 }
 
 namespace {
@@ -464,9 +511,7 @@ void World::DestroyScene(bool includePersistent) {
                 ids.push_back(root->id());
             for (ObjectId id : ids)
                 if (auto* root = static_cast<GameObject*>(Resolve(id))) DestroyNow(root, false);
-            _behaviours.erase(std::remove_if(_behaviours.begin(), _behaviours.end(),
-                                             [this](ObjectId id) { return Resolve(id) == nullptr; }),
-                              _behaviours.end());
+            CompactBehaviourLists();
             break;
         }
         _watchTeardownMakers = pass == kTeardownPasses - 1;
@@ -487,6 +532,10 @@ void World::Reset() {
     _pendingDestroy.clear();
     _pendingAwake.clear();
     _behaviours.clear();
+    _unstarted.clear();
+    _fixedUpdaters.clear();
+    _updaters.clear();
+    _lateUpdaters.clear();
     _buildDepth = 0;
     activeScene = 0;
 }

@@ -41,7 +41,8 @@ public:
 
     // [SECTION] creation
     GameObject* CreateGameObject(std::string name, Transform* parent, bool withRectTransform = false);
-    void AttachComponent(GameObject* go, std::unique_ptr<Component> c);
+    // callbacks: the per-frame callbacks a behaviour's class overrides (Behaviour::CallbackKind).
+    void AttachComponent(GameObject* go, std::unique_ptr<Component> c, uint16_t callbacks = Behaviour::kAllCallbacks);
     const std::vector<GameObject*>& roots() const { return _roots; }
     void BeginBuild() { ++_buildDepth; }
     void EndBuild();
@@ -63,6 +64,24 @@ public:
     void BroadcastApplicationQuit();
     // Calls fn for each live behaviour of go that may receive callbacks.
     void ForEachBehaviour(GameObject* go, const std::function<void(Behaviour&)>& fn);
+    // Calls fn for each behaviour of go that may receive callbacks and whose class
+    // overrides `callback`, in component order.
+    template <class F>
+    void ForEachListener(GameObject* go, Behaviour::CallbackKind callback, F&& fn) {
+        for (size_t i = 0; i < go->_components.size(); ++i) {
+            Component* c = go->_components[i].get();
+            if (!c->_isBehaviour) continue;
+            auto* b = static_cast<Behaviour*>(c);
+            if (b->Listens(callback) && CanReceive(b)) fn(*b);
+        }
+    }
+    bool AnyListener(const GameObject* go, Behaviour::CallbackKind callback) const {
+        for (const auto& c : go->_components)
+            if (c->_isBehaviour && static_cast<const Behaviour*>(c.get())->Listens(callback) &&
+                CanReceive(static_cast<const Behaviour*>(c.get())))
+                return true;
+        return false;
+    }
 
     // The dispatcher: runs f, logs anything thrown with the object's name, carries on.
     template <class F>
@@ -100,7 +119,7 @@ public:
     void DestroyRoutines();
     int runningRoutineCount() const;
 
-    void ScheduleInvoke(Behaviour* owner, std::string name, float delay, float period);
+    void ScheduleInvoke(Behaviour* owner, std::string_view name, float delay, float period);
     void CancelInvokes(const Behaviour* owner, std::string_view name, bool all);
     bool IsInvoking(const Behaviour* owner, std::string_view name, bool any) const;
     void RunInvokes();
@@ -133,7 +152,8 @@ private:
     };
     struct InvokeEntry {
         ObjectId owner;
-        std::string name;
+        // The owner's registered name (read only while the owner lives).
+        const std::string* name = nullptr;
         double due = 0.0;
         double period = -1.0;
         uint64_t seq = 0;
@@ -149,6 +169,7 @@ private:
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);
     void PropagateActive(GameObject* go, bool parentActive);
+    void SettleActive(GameObject* go, bool parentOn);
     void CollectPostOrder(GameObject* go, std::vector<GameObject*>& out);
     // Without callbacks only for what a teardown could not end otherwise.
     void DestroyNow(GameObject* go, bool callbacks = true);
@@ -158,7 +179,9 @@ private:
     void SweepRoutines();
     void ResumeRoutinesWaitingFor(WaitRequest::Kind kind);
     bool OwnerMayResume(const RoutineTask& task) const;
-    bool CanReceive(const Behaviour* b) const;
+    bool CanReceive(const Behaviour* b) const {
+        return b && b->_enableNotified && !b->_destroyRequested && !b->_destroyed && !b->_gameObject->_destroyRequested;
+    }
 
     std::vector<Slot> _slots;
     std::vector<uint32_t> _freeSlots;
@@ -166,10 +189,27 @@ private:
     std::vector<GameObject*> _roots;
     std::vector<Component*> _pendingAwake;
     std::vector<ObjectId> _behaviours;  // creation order; dead ids are skipped and compacted
+    // The passes' own lists, in creation order like _behaviours: the enabled behaviours
+    // not started yet (one leaves after the pass that starts it, or once it is disabled),
+    // and those whose class overrides each per-frame callback.
+    struct Unstarted {
+        uint64_t seq;
+        ObjectId id;
+    };
+    std::vector<Unstarted> _unstarted;
+    void AwaitStart(Behaviour* b);
+    std::vector<ObjectId> _fixedUpdaters;
+    std::vector<ObjectId> _updaters;
+    std::vector<ObjectId> _lateUpdaters;
+    void CompactBehaviourLists();
     std::vector<ObjectId> _pendingDestroy;
+    std::vector<ObjectId> _destroyBatch;   // reused by each frame's deferred destroys
+    std::vector<ObjectId> _activeChanged;  // the objects an activation changes, nested calls after
     std::vector<TimedDestroy> _timedDestroys;
     std::vector<std::unique_ptr<RoutineTask>> _routines;
     std::vector<InvokeEntry> _invokes;
+    std::vector<uint64_t> _dueInvokes;  // reused by each frame's delayed calls
+    std::vector<std::pair<double, uint64_t>> _invokeOrder;
     uint64_t _nextRoutineId = 1;
     uint64_t _nextInvokeSeq = 1;
     uint64_t _creationSeq = 1;

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.Internal.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/World.h"
 
@@ -25,7 +26,7 @@ constexpr float kTouchDistance = 0.01f;  // a contact this close counts as touch
 }  // namespace
 
 void PhysicsWorld::Impl::Gather() {
-    found.clear();
+    foundCount = 0;
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* man = dispatcher.getManifoldByIndexInternal(m);
@@ -46,11 +47,12 @@ void PhysicsWorld::Impl::Gather() {
             }
             bool trigger = r0->collider->isTrigger() || r1->collider->isTrigger();
             FoundContact* entry = nullptr;
-            for (auto& f : found)
-                if (f.touch.a == r0->seq && f.touch.b == r1->seq && f.touch.trigger == trigger) entry = &f;
+            for (size_t f = 0; f < foundCount; ++f)
+                if (found[f].touch.a == r0->seq && found[f].touch.b == r1->seq && found[f].touch.trigger == trigger)
+                    entry = &found[f];
             if (!entry) {
-                found.push_back({});
-                entry = &found.back();
+                if (foundCount == found.size()) found.emplace_back();
+                entry = &found[foundCount++];
                 entry->touch = {r0->seq, r1->seq, trigger, r0->collider->id(), r1->collider->id()};
                 entry->points.clear();
                 entry->impulse = {};
@@ -59,7 +61,7 @@ void PhysicsWorld::Impl::Gather() {
             entry->impulse += normal * pt.getAppliedImpulse();
         }
     }
-    std::sort(found.begin(), found.end(),
+    std::sort(found.begin(), found.begin() + static_cast<long>(foundCount),
               [](const FoundContact& x, const FoundContact& y) { return x.touch < y.touch; });
 }
 
@@ -73,12 +75,46 @@ Vector3 PhysicsWorld::Impl::VelocityOf(const Collider* c) {
     return rb ? rb->velocity() : Vector3{};
 }
 
+namespace {
+Behaviour::CallbackKind CallbackOf(TouchEvent ev, bool trigger) {
+    switch (ev) {
+        case TouchEvent::Enter:
+            return trigger ? Behaviour::kTriggerEnter : Behaviour::kCollisionEnter;
+        case TouchEvent::Stay:
+            return trigger ? Behaviour::kTriggerStay : Behaviour::kCollisionStay;
+        case TouchEvent::Exit:
+            break;
+    }
+    return trigger ? Behaviour::kTriggerExit : Behaviour::kCollisionExit;
+}
+
+// One collision record per level of delivery (a callback may end a touch, which delivers
+// an exit inside it), each kept with its contact list, so that a delivery allocates
+// nothing once the lists have grown.
+std::deque<Collision> g_collisions;
+size_t g_deliveryDepth = 0;
+struct DeliveryLevel {
+    DeliveryLevel() { ++g_deliveryDepth; }
+    ~DeliveryLevel() { --g_deliveryDepth; }
+    DeliveryLevel(const DeliveryLevel&) = delete;
+    DeliveryLevel& operator=(const DeliveryLevel&) = delete;
+};
+}  // namespace
+
 void PhysicsWorld::Impl::DeliverSide(Collider& self, Collider& other, TouchEvent ev, bool trigger,
                                      const FoundContact* contact, bool selfIsA) {
     GameObject* targets[2] = {self.gameObject(), nullptr};
     if (self._rec && self._rec->body && self._rec->body->rb->gameObject() != self.gameObject())
         targets[1] = self._rec->body->rb->gameObject();
-    Collision collision;
+    // Only behaviours that listen to this event hear of it; with none, nothing is built.
+    const Behaviour::CallbackKind callback = CallbackOf(ev, trigger);
+    World& world = World::Get();
+    if (!world.AnyListener(targets[0], callback) && !(targets[1] && world.AnyListener(targets[1], callback))) return;
+    DeliveryLevel level;
+    if (g_collisions.size() < g_deliveryDepth) g_collisions.emplace_back();
+    Collision& collision = g_collisions[g_deliveryDepth - 1];
+    collision.contacts.clear();
+    collision = Collision{nullptr, nullptr, nullptr, nullptr, {}, {}, std::move(collision.contacts)};
     if (!trigger) {
         collision.collider = &other;
         collision.rigidbody = other.attachedRigidbody();
@@ -94,10 +130,10 @@ void PhysicsWorld::Impl::DeliverSide(Collider& self, Collider& other, TouchEvent
     ObjectId selfId = self.id(), otherId = other.id();
     for (GameObject* go : targets) {
         if (!go) continue;
-        World::Get().ForEachBehaviour(go, [&](Behaviour& b) {
+        world.ForEachListener(go, callback, [&](Behaviour& b) {
             // A callback may have removed either side; stop delivering once it has.
             if (!Object::Resolve(selfId) || !Object::Resolve(otherId)) return;
-            World::Get().SafeCall(&b, "contact callback", [&] {
+            world.SafeCall(&b, "contact callback", [&] {
                 if (trigger) {
                     if (ev == TouchEvent::Enter)
                         PhysicsWorldAccess::TriggerEnter(b, other);
@@ -129,18 +165,13 @@ void PhysicsWorld::Impl::Deliver(const Touch& t, TouchEvent ev, const FoundConta
 
 void PhysicsWorld::Impl::Dispatch() {
     Gather();
-    struct Pending {
-        Touch touch;
-        TouchEvent ev;
-        size_t contact;  // index into found, or npos
-    };
-    std::vector<Pending> events;
-    std::vector<Touch> next;
-    next.reserve(found.size());
+    events.clear();
+    std::vector<Touch>& next = nextTouching;
+    next.clear();
     size_t i = 0, j = 0;
     constexpr size_t npos = ~size_t{0};
-    while (i < touching.size() || j < found.size()) {
-        if (j >= found.size() || (i < touching.size() && touching[i] < found[j].touch)) {
+    while (i < touching.size() || j < foundCount) {
+        if (j >= foundCount || (i < touching.size() && touching[i] < found[j].touch)) {
             events.push_back({touching[i], TouchEvent::Exit, npos});
             ++i;
         } else if (i >= touching.size() || found[j].touch < touching[i]) {
@@ -154,14 +185,15 @@ void PhysicsWorld::Impl::Dispatch() {
             ++j;
         }
     }
-    touching = std::move(next);
-    // Callbacks can add or remove colliders; keep what was found for this dispatch.
-    std::vector<FoundContact> contacts = found;
-    for (const Pending& e : events) {
-        Collider* a = Resolve(e.touch.ca);
-        Collider* b = Resolve(e.touch.cb);
-        if (e.ev != TouchEvent::Exit && (!a || !b)) continue;
-        Deliver(e.touch, e.ev, e.contact == npos ? nullptr : &contacts[e.contact]);
+    touching.swap(next);
+    // Callbacks can add or remove colliders (which changes `touching`), but only the next
+    // step's gathering writes `found` and `events`: they stand for this whole dispatch.
+    for (size_t e = 0; e < events.size(); ++e) {
+        const Pending& p = events[e];
+        Collider* a = Resolve(p.touch.ca);
+        Collider* b = Resolve(p.touch.cb);
+        if (p.ev != TouchEvent::Exit && (!a || !b)) continue;
+        Deliver(p.touch, p.ev, p.contact == npos ? nullptr : &found[p.contact]);
     }
 }
 

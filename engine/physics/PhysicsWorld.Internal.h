@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -87,6 +88,9 @@ struct BodyRec;
 struct ColliderRec {
     Collider* collider = nullptr;
     ObjectId id;
+    ObjectId transformId;  // the transform it follows (watched while the record lives)
+    bool movedPending = false;
+    bool placementPending = false;  // placed or reshaped since the last sync
     uint64_t seq = 0;
     bool placed = false;
     BodyRec* body = nullptr;
@@ -109,6 +113,8 @@ struct ColliderRec {
 struct BodyRec {
     Rigidbody* rb = nullptr;
     uint64_t seq = 0;
+    ObjectId transformId;
+    bool movedPending = false;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderRec*> members;   // every collider moving with the body, registration order
@@ -162,9 +168,35 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderRec>> colliders;
     std::vector<std::unique_ptr<BodyRec>> bodies;
     std::vector<Touch> touching;
-    std::vector<FoundContact> found;  // reused every step
+    // The contacts of the last step: the first foundCount entries; the entries (and their
+    // point lists) are kept for the next steps, so that a step allocates nothing.
+    std::vector<FoundContact> found;
+    size_t foundCount = 0;
+    struct Pending {
+        Touch touch;
+        TouchEvent ev;
+        size_t contact;  // index into found, or npos
+    };
+    std::vector<Pending> events;  // reused every step
+    std::vector<Touch> nextTouching;
+    // The watched transforms that moved, and the standalone colliders they carry, taken
+    // at each sync (reused).
+    std::vector<ObjectId> moved;
+    std::vector<ColliderRec*> movedColliders;
+    // The colliders placed or reshaped since the last sync: with the moved ones, the only
+    // standalone colliders a sync has anything to do for.
+    std::vector<ColliderRec*> placedColliders;
+    void NotePlacement(ColliderRec& r);
+    // The records on each watched transform, by its id (looked up, never iterated).
+    struct Watcher {
+        ColliderRec* collider = nullptr;
+        BodyRec* body = nullptr;
+    };
+    std::unordered_map<uint64_t, std::vector<Watcher>> watchers;
+    static uint64_t KeyOf(ObjectId id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
+    void AddWatcher(ObjectId transform, Watcher w);
+    void RemoveWatcher(ObjectId transform, const void* rec);
     uint64_t nextSeq = 1;
-    uint64_t syncedEpoch = ~0ull;
     bool structureDirty = true;
     bool reassign = false;
     int stepHook = 0;
@@ -261,6 +293,12 @@ struct PhysicsWorld::Impl {
     void RefreshBody(BodyRec& b);
     void RefreshStandalone(ColliderRec& r);
     void Refresh();
+    // Only what moved since the last sync: the bodies and standalone colliders on the
+    // watched transforms that moved, in registration order like the full sync.
+    void RefreshMoved();
+    // The watched transforms that moved, onto the lists of moved bodies and colliders.
+    bool TakeMoved();
+    void RefreshCollected();
 
     // [SECTION] step
 

@@ -11,11 +11,16 @@ constexpr float kMaxQueryDistance = 1e5f;  // "infinite" queries stop here
 }  // namespace
 
 // Whether a query with that mask and trigger rule looks at the proxy's object: a
-// collider it accepts, or a compound body whose child colliders are sorted out per hit.
+// collider it accepts, or a compound body with a child collider it accepts (the others
+// are sorted out per hit). A body none of whose children the query could report is
+// never tested against the ray or the sphere.
 bool PhysicsWorld::Impl::QueryWants(btBroadphaseProxy* proxy, int mask, bool triggers) {
     Info i = InfoOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     if (i.col) return Accept(*i.col, mask, triggers);
-    return i.body && !i.body->children.empty();
+    if (!i.body) return false;
+    for (const ColliderRec* c : i.body->children)
+        if (c && Accept(*c, mask, triggers)) return true;
+    return false;
 }
 
 namespace {

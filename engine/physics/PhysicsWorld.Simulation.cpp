@@ -5,6 +5,8 @@
 
 #include "engine/physics/PhysicsWorld.Internal.h"
 
+#include <algorithm>
+
 #include "engine/time/Time.h"
 
 namespace engine::detail {
@@ -165,15 +167,75 @@ void PhysicsWorld::Impl::RefreshStandalone(ColliderRec& r) {
 }
 
 void PhysicsWorld::Impl::Refresh() {
-    uint64_t epoch = TransformChangeCount();
-    if (!structureDirty && !reassign && epoch == syncedEpoch) return;
+    if (!structureDirty && !reassign && !TransformWatch::AnyMoved()) return;
     if (reassign) Reassign();
-    for (auto& b : bodies)
+    if (!structureDirty) {
+        RefreshMoved();
+        return;
+    }
+    // Every body; of the standalone colliders only those placed, reshaped or moved since
+    // the last sync (for the others the sync would find nothing to do), in registration
+    // order as over every collider.
+    TakeMoved();
+    for (auto& b : bodies) {
+        b->movedPending = false;
         RefreshBody(*b);
-    for (auto& c : colliders)
-        if (c->placed && !c->solidInBody) RefreshStandalone(*c);
+    }
+    for (ColliderRec* r : placedColliders)
+        if (!r->movedPending) {
+            r->movedPending = true;
+            movedColliders.push_back(r);
+        }
+    for (ColliderRec* r : placedColliders)
+        r->placementPending = false;
+    placedColliders.clear();
+    RefreshCollected();
     structureDirty = false;
-    syncedEpoch = TransformChangeCount();
+}
+
+bool PhysicsWorld::Impl::TakeMoved() {
+    TransformWatch::TakeMoved(moved);
+    movedColliders.clear();
+    bool anyBody = false;
+    for (ObjectId id : moved) {
+        auto it = watchers.find(KeyOf(id));
+        if (it == watchers.end()) continue;
+        for (const Watcher& w : it->second) {
+            if (w.body) {
+                w.body->movedPending = anyBody = true;
+                continue;
+            }
+            ColliderRec* r = w.collider;
+            if (!r || !r->placed) continue;
+            if (r->solidInBody && r->body) {
+                r->body->movedPending = anyBody = true;
+            } else if (!r->movedPending) {
+                r->movedPending = true;
+                movedColliders.push_back(r);
+            }
+        }
+    }
+    return anyBody;
+}
+
+void PhysicsWorld::Impl::RefreshCollected() {
+    std::sort(movedColliders.begin(), movedColliders.end(),
+              [](const ColliderRec* x, const ColliderRec* y) { return x->seq < y->seq; });
+    for (ColliderRec* r : movedColliders) {
+        r->movedPending = false;
+        if (r->placed && !r->solidInBody) RefreshStandalone(*r);
+    }
+    movedColliders.clear();
+}
+
+void PhysicsWorld::Impl::RefreshMoved() {
+    if (TakeMoved())
+        for (auto& b : bodies)
+            if (b->movedPending) {
+                b->movedPending = false;
+                RefreshBody(*b);
+            }
+    RefreshCollected();
 }
 
 // [SECTION] step

@@ -153,6 +153,27 @@ void PhysicsWorld::Impl::Attach(ColliderRec& r, BodyRec* body) {
     }
     r.placed = true;
     structureDirty = true;
+    NotePlacement(r);
+}
+
+void PhysicsWorld::Impl::NotePlacement(ColliderRec& r) {
+    if (r.placementPending) return;
+    r.placementPending = true;
+    placedColliders.push_back(&r);
+}
+
+void PhysicsWorld::Impl::AddWatcher(ObjectId transform, Watcher w) {
+    watchers[KeyOf(transform)].push_back(w);
+}
+
+void PhysicsWorld::Impl::RemoveWatcher(ObjectId transform, const void* rec) {
+    auto it = watchers.find(KeyOf(transform));
+    if (it == watchers.end()) return;
+    auto& list = it->second;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [rec](const Watcher& w) { return w.collider == rec || w.body == rec; }),
+               list.end());
+    if (list.empty()) watchers.erase(it);
 }
 
 void PhysicsWorld::Impl::Reassign() {
@@ -173,6 +194,9 @@ void PhysicsWorld::Add(Collider* c) {
     rec->collider = c;
     rec->id = c->id();
     rec->seq = _impl->nextSeq++;
+    rec->transformId = c->transform()->id();
+    TransformWatch::Watch(c->transform());
+    _impl->AddWatcher(rec->transformId, {rec.get(), nullptr});
     c->_rec = rec.get();
     _impl->Attach(*rec, Impl::FindBody(*c));
     _impl->colliders.push_back(std::move(rec));
@@ -184,6 +208,12 @@ void PhysicsWorld::Remove(Collider* c, bool notify) {
     _impl->Detach(*r);
     // Leaving the world ends every touch; the other sides are told while this one still exists.
     c->_rec = nullptr;
+    if (r->placementPending) {
+        auto& placed = _impl->placedColliders;
+        placed.erase(std::remove(placed.begin(), placed.end(), r), placed.end());
+    }
+    if (auto* t = static_cast<Transform*>(Object::Resolve(r->transformId))) TransformWatch::Unwatch(t);
+    _impl->RemoveWatcher(r->transformId, r);
     _impl->EndTouchesOf(*r, notify);
     auto& v = _impl->colliders;
     v.erase(std::remove_if(v.begin(), v.end(), [r](const auto& p) { return p.get() == r; }), v.end());
@@ -194,6 +224,7 @@ void PhysicsWorld::ShapeChanged(Collider* c) {
     c->_rec->shapeDirty = true;
     if (c->_rec->solidInBody && c->_rec->body) c->_rec->body->compoundDirty = true;
     _impl->structureDirty = true;
+    _impl->NotePlacement(*c->_rec);
 }
 
 void PhysicsWorld::TriggerChanged(Collider* c) {
@@ -213,6 +244,9 @@ void PhysicsWorld::Add(Rigidbody* rb) {
     auto rec = std::make_unique<BodyRec>();
     rec->rb = rb;
     rec->seq = _impl->nextSeq++;
+    rec->transformId = rb->transform()->id();
+    TransformWatch::Watch(rb->transform());
+    _impl->AddWatcher(rec->transformId, {nullptr, rec.get()});
     rec->compound = std::make_unique<btCompoundShape>(true, 0);
     btRigidBody::btRigidBodyConstructionInfo info(std::max(rb->_mass, kMinMass), nullptr, rec->compound.get());
     info.m_angularDamping = 0.05f;
@@ -238,6 +272,8 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
         _impl->Detach(*c);
     if (b->inWorld) _impl->world.removeRigidBody(b->body.get());
     rb->_rec = nullptr;
+    if (auto* t = static_cast<Transform*>(Object::Resolve(b->transformId))) TransformWatch::Unwatch(t);
+    _impl->RemoveWatcher(b->transformId, b);
     auto& v = _impl->bodies;
     v.erase(std::remove_if(v.begin(), v.end(), [b](const auto& p) { return p.get() == b; }), v.end());
     _impl->reassign = true;

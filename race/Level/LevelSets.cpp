@@ -1,6 +1,7 @@
 #include "race/Level/LevelSets.h"
 
 #include "engine/data/AssetReader.h"
+#include "engine/data/ParsedAssetCache.h"
 #include "engine/log/Debug.h"
 
 namespace LevelSets {
@@ -60,8 +61,17 @@ LevelSet FromAsset(const AssetNode& root) {
 }
 
 LevelSet LoadFile(const std::string& path) {
+    // Each level builds the race scene anew and with it reads the sets again; every
+    // build gets levels of its own.
+    static ParsedAssetCache<LevelSet> cache;
     try {
-        return FromAsset(AssetNode::LoadFile(path));
+        return cache.Load(path, FromAsset, [](const LevelSet& set) {
+            LevelSet copy;
+            copy.reserve(set.size());
+            for (const auto& level : set)
+                copy.push_back(level ? std::make_shared<LevelData>(*level) : nullptr);
+            return copy;
+        });
     } catch (const AssetError& e) {
         Debug::LogError(e.what());
         return {};
@@ -87,8 +97,9 @@ std::vector<std::pair<std::string, ProgressionTables>> ProgressionFromAsset(cons
 }
 
 std::vector<std::pair<std::string, ProgressionTables>> LoadProgressionFile(const std::string& path) {
+    static ParsedAssetCache<std::vector<std::pair<std::string, ProgressionTables>>> cache;
     try {
-        return ProgressionFromAsset(AssetNode::LoadFile(path));
+        return cache.Load(path, ProgressionFromAsset);
     } catch (const AssetError& e) {
         Debug::LogError(e.what());
         return {};

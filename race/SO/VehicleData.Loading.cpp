@@ -1,5 +1,6 @@
 #include "race/SO/VehicleData.h"
 #include "engine/data/AssetReader.h"
+#include "engine/data/ParsedAssetCache.h"
 #include "engine/log/Debug.h"
 
 // vehicles.json:
@@ -80,8 +81,13 @@ std::shared_ptr<VehicleData> VehicleData::FromAsset(const AssetNode& root) {
 }
 
 std::shared_ptr<VehicleData> VehicleData::LoadFromFile(const std::string& path) {
+    // Each level builds the race scene anew and reads the asset again; every build gets a
+    // copy of its own (its vehicles' levels change), sharing the read-only speed tables.
+    static ParsedAssetCache<std::shared_ptr<VehicleData>> cache;
     try {
-        return FromAsset(AssetNode::LoadFile(path));
+        return cache.Load(path, FromAsset, [](const std::shared_ptr<VehicleData>& d) {
+            return d ? std::make_shared<VehicleData>(*d) : d;
+        });
     } catch (const AssetError& e) {
         Debug::LogError(e.what());
         return nullptr;

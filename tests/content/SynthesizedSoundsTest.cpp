@@ -5,12 +5,17 @@
 #include <cmath>
 #include <set>
 
-TEST(SynthesizedSounds, EveryEffectAndVehicleHasAnAudibleClipOfItsOwn) {
+// Building the race scene asks for every clip; a headless run never hears one, so none
+// costs its synthesis until it is played, and its length is known before.
+TEST(SynthesizedSounds, EveryEffectAndVehicleHasAnAudibleClipOfItsOwnMadeWhenFirstHeard) {
     std::set<std::string> names;
     auto check = [&](const AudioClipRef& clip) {
         ASSERT_TRUE(clip);
+        EXPECT_FALSE(clip->samplesMade()) << clip->name();
         EXPECT_GT(clip->length(), 0.0f);
         EXPECT_EQ(clip->frequency(), content::kSampleRate);
+        EXPECT_EQ(clip->length(), static_cast<float>(clip->samples().size()) / content::kSampleRate);
+        EXPECT_TRUE(clip->samplesMade());
         float peak = 0.0f;
         for (float v : clip->samples()) {
             ASSERT_TRUE(std::isfinite(v));

@@ -163,3 +163,34 @@ TEST_F(AnimatorTest, AnEventWithoutAReceiverIsReportedAndADisabledAnimatorStands
 }
 
 }  // namespace
+
+// Transitions whose names lead nowhere never fire: a condition on a parameter the
+// controller lacks, a target state it lacks (which leaves its trigger set), and a
+// transition from any state back into the current one that may not go to itself.
+TEST_F(AnimatorTest, TransitionsToNoStateOrOnNoParameterNeverFire) {
+    auto c = std::make_shared<AnimatorController>(*TestController());
+    c->parameters.push_back({"Lost", AnimatorControllerParameterType::Trigger});
+    c->parameters.push_back({"Again", AnimatorControllerParameterType::Trigger});
+    auto& base = c->layers[0];
+    base.transitions = {{"", "Run", {{AnimatorCondition::Mode::If, "Missing"}}},
+                        {"Idle", "Nowhere", {{AnimatorCondition::Mode::If, "Lost"}}},
+                        {"", "Idle", {{AnimatorCondition::Mode::If, "Again"}}},
+                        {"Idle", "Jump", {{AnimatorCondition::Mode::If, "Go"}, {AnimatorCondition::Mode::If, "Fast"}}}};
+    animator->SetRuntimeAnimatorController(c);
+    animator->SetTrigger("Lost");
+    animator->SetTrigger("Again");
+    StepFrames(3);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_TRUE(animator->GetBool("Lost")) << "a transition to no state resets nothing";
+    EXPECT_TRUE(animator->GetBool("Again")) << "no transition back into the current state";
+    animator->SetTrigger("Go");
+    StepFrames(1);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle")) << "every condition must hold";
+    animator->SetBool("Fast", true);
+    StepFrames(1);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Jump"));
+    EXPECT_FALSE(animator->GetBool("Go"));
+    StepFrames(1);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle")) << "Again takes it back from Jump";
+    EXPECT_FALSE(animator->GetBool("Again"));
+}

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "engine/data/AssetReader.h"
+#include "engine/data/ParsedAssetCache.h"
+#include "tests/support/SceneFixture.h"
 
 namespace {
 std::string ErrorOf(const std::function<void()>& f) {
@@ -89,4 +93,33 @@ TEST(AssetReader, AFileNestedDeeperThanAnyAssetIsRefusedBeforeItCanOverflowTheSt
     std::string error = ErrorOf([&] { AssetNode::Parse(nested(100000), "deep.json"); });
     EXPECT_EQ(error.rfind("deep.json: values[0][0][0]", 0), 0u) << error.substr(0, 80);
     EXPECT_NE(error.find("nested deeper than 256 levels"), std::string::npos);
+}
+
+// A file read again with the same text is not parsed again; new text is, a file that
+// cannot be read fails as it would without the cache, and so does invalid text every time.
+TEST(ParsedAssetCache, TheSameTextIsParsedOnceAndAnyOtherTextAgain) {
+    TempDir dir;
+    const std::string path = dir.path() + "/speeds.json";
+    auto write = [&](const std::string& text) { std::ofstream(path, std::ios::trunc) << text; };
+    int parsed = 0;
+    auto read = [&](const AssetNode& root) {
+        ++parsed;
+        return root.Int("speed");
+    };
+    ParsedAssetCache<int> cache;
+    write(R"({"speed": 3})");
+    EXPECT_EQ(cache.Load(path, read), 3);
+    EXPECT_EQ(cache.Load(path, read), 3);
+    EXPECT_EQ(parsed, 1);
+    write(R"({"speed": 5})");
+    EXPECT_EQ(cache.Load(path, read), 5);
+    EXPECT_EQ(parsed, 2);
+    write(R"({"speed": "fast"})");
+    EXPECT_EQ(ErrorOf([&] { cache.Load(path, read); }), "speeds.json: speed: expected a whole number, got \"fast\"");
+    EXPECT_EQ(ErrorOf([&] { cache.Load(path, read); }), "speeds.json: speed: expected a whole number, got \"fast\"");
+    std::filesystem::remove(path);
+    EXPECT_EQ(ErrorOf([&] { cache.Load(path, read); }).rfind("speeds.json: cannot be read", 0), 0u);
+    write(R"({"speed": 5})");
+    EXPECT_EQ(cache.Load(path, read), 5);
+    EXPECT_EQ(parsed, 4) << "what failed to parse replaced nothing that was kept";
 }

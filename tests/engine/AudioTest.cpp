@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "tests/support/SceneFixture.h"
 
 class Audio : public SceneFixture {};
@@ -41,4 +45,22 @@ TEST_F(Audio, SourcesStopWhenTheirClipHasPlayedOutUnlessLooping) {
     EXPECT_EQ(once->oneShotCount(), 1);
     looped->gameObject()->SetActive(false);
     EXPECT_FALSE(looped->isPlaying()) << "a deactivated source stops";
+}
+
+TEST(AudioClipSamples, AClipThatMakesItsSamplesMakesThemOnceOnFirstUseFromAnyThread) {
+    std::atomic<int> made{0};
+    AudioClip clip("tone", 0.5f, 10, [&made] {
+        ++made;
+        return std::vector<float>(5, 0.25f);
+    });
+    EXPECT_EQ(clip.length(), 0.5f);
+    EXPECT_FALSE(clip.samplesMade());
+    EXPECT_EQ(made.load(), 0);
+    std::thread other([&clip] { EXPECT_EQ(clip.samples().size(), 5u); });
+    EXPECT_EQ(clip.samples().size(), 5u);
+    other.join();
+    EXPECT_EQ(clip.samples().size(), 5u);
+    EXPECT_EQ(made.load(), 1);
+    EXPECT_TRUE(clip.samplesMade());
+    EXPECT_TRUE(AudioClip("given", 1.0f, 10, std::vector<float>{1.0f}).samplesMade());
 }

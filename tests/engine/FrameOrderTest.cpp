@@ -136,3 +136,25 @@ TEST_F(FrameOrder, WorkPostedFromAnotherThreadRunsOnTheMainThreadNextFrame) {
     EXPECT_EQ(ran.load(), 1);
     EXPECT_TRUE(onMain);
 }
+
+// A phase runs the hooks there when it begins, less those removed meanwhile; a hook may
+// remove itself or another and add one, which runs from the next time the phase comes.
+TEST_F(FrameOrder, HooksAddedOrRemovedByAHookTakeEffectAsThePhaseGoesOn) {
+    std::vector<std::string> lines;
+    int second = 0, selfRemoving = 0;
+    second = Engine::AddPhaseHook(EnginePhase::Tweens, [&] { lines.push_back("second"); });
+    selfRemoving = Engine::AddPhaseHook(EnginePhase::Tweens, [&] {
+        lines.push_back("self-removing");
+        Engine::RemovePhaseHook(selfRemoving);
+        Engine::AddPhaseHook(EnginePhase::Tweens, [&] { lines.push_back("added"); });
+    });
+    Engine::AddPhaseHook(EnginePhase::Tweens, [&] {
+        lines.push_back("remover");
+        Engine::RemovePhaseHook(second);
+    });
+    StepFrames(1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"second", "self-removing", "remover"}));
+    lines.clear();
+    StepFrames(1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"remover", "added"}));
+}

@@ -95,3 +95,31 @@ TEST_F(Hierarchy, TagsAndLayers) {
     EXPECT_EQ(go->layer(), 8);
     EXPECT_TRUE(log.Contains(LogType::Error, "[0...31]"));
 }
+
+// A world pose read once and kept is read anew after any change above it: the
+// grandparent's move, turn and scale, a reparent, and the child's own change.
+TEST_F(Hierarchy, WorldPosesFollowEveryChangeUpTheChain) {
+    GameObject* top = GameObject::Create("Top");
+    GameObject* mid = GameObject::Create("Mid", top->transform());
+    GameObject* leaf = GameObject::Create("Leaf", mid->transform());
+    GameObject* other = GameObject::Create("Other");
+    other->transform()->SetPosition({0, 100, 0});
+    mid->transform()->SetLocalPosition({0, 0, 1});
+    leaf->transform()->SetLocalPosition({1, 0, 0});
+    Transform* t = leaf->transform();
+    auto near = [](Vector3 a, Vector3 b) { return Vector3::Distance(a, b) < 1e-4f; };
+    EXPECT_TRUE(near(t->position(), {1, 0, 1}));
+    top->transform()->SetPosition({10, 0, 0});
+    EXPECT_TRUE(near(t->position(), {11, 0, 1}));
+    top->transform()->SetPositionAndRotation({10, 0, 0}, Quaternion::Euler({0, 90, 0}));
+    EXPECT_TRUE(near(t->position(), {11, 0, -1}));
+    EXPECT_TRUE(near(t->rotation().eulerAngles(), {0, 90, 0}));
+    top->transform()->SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(near(t->lossyScale(), {2, 2, 2}));
+    EXPECT_TRUE(near(t->position(), {12, 0, -2}));
+    mid->transform()->SetParent(other->transform(), false);
+    EXPECT_TRUE(near(t->position(), {1, 100, 1}));
+    EXPECT_TRUE(near(t->lossyScale(), {1, 1, 1}));
+    t->SetLocalPosition({0, 0, 0});
+    EXPECT_TRUE(near(t->position(), {0, 100, 1}));
+}

@@ -103,6 +103,64 @@ TEST_F(PhysicsTest, TriggersAreSeenOnlyWhenAskedFor) {
     EXPECT_EQ(hit.gameObject()->name, "wall");
 }
 
+// A body's child colliders answer queries by their own layers: a mask that takes none of
+// them sees through the body, one that takes a farther child finds that child.
+TEST_F(PhysicsTest, QueriesSeeABodysChildCollidersByTheirOwnLayers) {
+    Rigidbody* rb = Body("Body", {0, 0, 5}, {1, 1, 1}, true);
+    rb->gameObject()->SetLayer(3);
+    {
+        BuildScope scope;
+        GameObject* far = GameObject::Create("FarChild", rb->transform());
+        far->transform()->SetLocalPosition({0, 0, 3});
+        far->SetLayer(4);
+        far->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+    }
+    Box("Wall", {0, 0, 20}, {4, 4, 1}, 5);
+    StepFrames(1);
+    struct Case {
+        int mask;
+        const char* hit;
+    };
+    for (Case c : {Case{1 << 3, "Body"}, Case{1 << 4, "FarChild"}, Case{1 << 5, "Wall"},
+                   Case{(1 << 3) | (1 << 5), "Body"}, Case{1 << 6, nullptr}}) {
+        SCOPED_TRACE(c.mask);
+        RaycastHit ray, sphere;
+        bool rayHit = Physics::Raycast({0, 0, 0}, {0, 0, 1}, ray, 100.0f, c.mask);
+        bool sphereHit = Physics::SphereCast({0, 0, 0}, 0.2f, {0, 0, 1}, sphere, 100.0f, c.mask);
+        ASSERT_EQ(rayHit, c.hit != nullptr);
+        ASSERT_EQ(sphereHit, c.hit != nullptr);
+        if (!c.hit) continue;
+        EXPECT_EQ(ray.collider->gameObject()->name, c.hit);
+        EXPECT_EQ(sphere.collider->gameObject()->name, c.hit);
+    }
+}
+
+// The world reads only the transforms that moved since it last looked: a collider moved
+// through its parent, one moved and destroyed before anyone looks, and one that never
+// moves are each where their transforms say.
+TEST_F(PhysicsTest, QueriesSeeCollidersWhereverTheirTransformsOrTheirParentsMovedThem) {
+    BoxCollider* still = Box("Still", {0, 0, 30}, {1, 1, 1});
+    GameObject* parent = GameObject::Create("Carrier");
+    BoxCollider* carried = Box("Carried", {0, 0, 10}, {1, 1, 1});
+    carried->transform()->SetParent(parent->transform());
+    BoxCollider* doomed = Box("Doomed", {5, 0, 5}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, carried);
+    parent->transform()->SetPosition({3, 0, 0});
+    ASSERT_TRUE(Physics::Raycast({3, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, carried);
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, still);
+    doomed->transform()->SetPosition({0, 0, 5});
+    Object::Destroy(doomed->gameObject());
+    StepFrames(1);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, still);
+    EXPECT_FALSE(Physics::Raycast({5, 0, 0}, {0, 0, 1}, hit));
+}
+
 TEST_F(PhysicsTest, SphereCastReportsTheTravelOfTheSphereAndSkipsWhatItStartsIn) {
     Box("wall", {0, 0, 10}, {4, 4, 2});
     Box("around", {0, 0, 0}, {1, 1, 1});
