@@ -64,13 +64,8 @@ Coroutine HI_UIManager::CheckInternet() {
 
 void HI_UIManager::InternetPanelCheck() {
     if (DisplayingSplashScreen) return;
-    SimplePanelManager* panel = noInternetPanel.Get();
-    if (!panel) return;
-    const bool online = VantrelMonetization::VT_Extensions::InternetAvailable();
-    if (online && panel->isActive)
-        panel->ClosePanel();
-    else if (!online && !panel->isActive)
-        panel->OpenPanel();
+    if (SimplePanelManager* panel = noInternetPanel.Get())
+        panel->ShowOnlyWhile(!VantrelMonetization::VT_Extensions::InternetAvailable());
 }
 
 void HI_UIManager::OnDataUpdated() {

@@ -73,3 +73,10 @@ void SimplePanelManager::ClosePanel() {
             if (panel) panel->SetLocalScale(Vector3::zero());
         });
 }
+
+void SimplePanelManager::ShowOnlyWhile(bool condition) {
+    if (condition && !isActive)
+        OpenPanel();
+    else if (!condition && isActive)
+        ClosePanel();
+}

@@ -47,6 +47,9 @@ public:
     void SetPauseGame(bool value);
     // The call OpenPanel schedules by name.
     void PauseGameMethod();
+    // Opens the panel while the condition holds and closes it once it no longer does; a
+    // panel already in the wanted state is left alone, so this can be polled.
+    void ShowOnlyWhile(bool condition);
 
     bool haveLatePopObject() const { return _haveLatePopObject; }
     // The panel's animation with its settings and parts.

@@ -59,13 +59,8 @@ Coroutine UIManager::CheckInternet() {
 
 void UIManager::InternetPanelCheck() {
     if (DisplayingSplashScreen) return;
-    SimplePanelManager* panel = noInternetPanel.Get();
-    if (!panel) return;
-    const bool online = VantrelMonetization::VT_Extensions::InternetAvailable();
-    if (online && panel->isActive)
-        panel->ClosePanel();
-    else if (!online && !panel->isActive)
-        panel->OpenPanel();
+    if (SimplePanelManager* panel = noInternetPanel.Get())
+        panel->ShowOnlyWhile(!VantrelMonetization::VT_Extensions::InternetAvailable());
 }
 
 // [upgrade panel]
