@@ -22,17 +22,6 @@ using VantrelMonetization::EventsTracking::PurchasableGameItemType;
 using VantrelMonetization::EventsTracking::TutorialStepType;
 
 namespace {
-// The first three levels report the tutorial's steps.
-bool FirstLevels() {
-    return LevelManager::currentPlayerLevel <= 3 && LevelManager::currentDisplayLevel <= 3;
-}
-
-void TutorialStep(TutorialStepType step) {
-    if (!FirstLevels()) return;
-    if (EventsTracker* tracker = EventsTracker::Instance.Get())
-        tracker->TrackTutorialStepStatus(step, Prefs::CurrentLevelIndexPlaying(), 0);
-}
-
 float Fill(float percent) {
     return std::clamp(percent / 100.0f, 0.0f, 1.0f);
 }
@@ -45,6 +34,12 @@ void ScaleTo(const Ref<GameObject>& go, float scale) {
     if (go) go->transform()->SetLocalScale(Vector3::one() * scale);
 }
 }  // namespace
+
+void PanelManager::TrackTutorialStep(TutorialStepType step) {
+    if (LevelManager::currentPlayerLevel > 3 || LevelManager::currentDisplayLevel > 3) return;
+    if (EventsTracker* tracker = EventsTracker::Instance.Get())
+        tracker->TrackTutorialStepStatus(step, Prefs::CurrentLevelIndexPlaying(), 0);
+}
 
 void PanelManager::Awake() {
     transform()->SetLocalScale(Vector3::zero());
@@ -93,7 +88,7 @@ void PanelManager::OpenPanel() {
     if (panelType == PanelType::LevelComplete) {
         _shownAdCash = adlevelCash;
         if (adCashValue) adCashValue->SetText(text::Format("{0}", adlevelCash));
-        TutorialStep(TutorialStepType::levelCompletePanelShown);
+        TrackTutorialStep(TutorialStepType::levelCompletePanelShown);
     }
 
     // The first activation runs the creation step, which shrinks the panel and switches it
@@ -110,7 +105,7 @@ void PanelManager::OpenPanel() {
 }
 
 void PanelManager::OpenProgression() {
-    TutorialStep(TutorialStepType::progressionPanelShown);
+    TrackTutorialStep(TutorialStepType::progressionPanelShown);
     for (const Ref<GameObject>* button : {&OkButton, &UnlockButton, &NoThanksButton, &UnlockNowButton})
         ScaleTo(*button, 0.0f);
     const VehicleProgressionStat* record = UIManager::ProgressionRecord();
@@ -201,7 +196,7 @@ void PanelManager::ClosePanel() {
 void PanelManager::AfterClose() {
     UIManager* ui = UIManager::Instance.Get();
     if (panelType == PanelType::VehicleProgression) {
-        TutorialStep(TutorialStepType::progressionPanelClosed);
+        TrackTutorialStep(TutorialStepType::progressionPanelClosed);
         if (ui) ui->OnLevelCompleted();
         if (const VehicleProgressionStat* record = UIManager::ProgressionRecord();
             record && record->vehicleProgression.y >= 100.0f) {

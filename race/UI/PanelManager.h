@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "monetization/EventsTracking/TutorialStepType.h"
 #include "race/SO/VehicleProgressionStat.h"
 #include "race/UI/PanelAnimation.h"
 #include "race/UI/PanelType.h"
@@ -20,6 +21,9 @@ class ArrowMultiplier;
 
 class PanelManager : public Behaviour {
 public:
+    // The first three levels report the level end's tutorial steps; later levels report none.
+    static void TrackTutorialStep(VantrelMonetization::EventsTracking::TutorialStepType step);
+
     // LevelComplete or VehicleProgression.
     PanelType panelType = PanelType::LevelComplete;
     Ref<Image> blackFadedBg;

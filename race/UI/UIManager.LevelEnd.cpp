@@ -32,16 +32,6 @@ using VantrelMonetization::EventsTracking::PurchasableGameItemType;
 using VantrelMonetization::EventsTracking::TutorialStepType;
 
 namespace {
-bool FirstLevels() {
-    return LevelManager::currentPlayerLevel <= 3 && LevelManager::currentDisplayLevel <= 3;
-}
-
-void TutorialStep(TutorialStepType step) {
-    if (!FirstLevels()) return;
-    if (EventsTracker* tracker = EventsTracker::Instance.Get())
-        tracker->TrackTutorialStepStatus(step, Prefs::CurrentLevelIndexPlaying(), 0);
-}
-
 void TrackVehicleUnlock(GameItemPurchaseSources source) {
     if (EventsTracker* tracker = EventsTracker::Instance.Get())
         tracker->TrackItemUnlocking(Prefs::CurrentLevelIndexPlaying(), PurchasableGameItemCategory::Vehicle,
@@ -162,7 +152,7 @@ void UIManager::ClaimReward(bool doubleReward) {
 
 Coroutine UIManager::DelayCashMultiplier() {
     co_await WaitForSeconds(0.25f);
-    TutorialStep(TutorialStepType::adRewardedShownMultiplier);
+    PanelManager::TrackTutorialStep(TutorialStepType::adRewardedShownMultiplier);
     PanelManager* panel = levelCompletePanelManager.Get();
     const int cash = panel ? panel->adlevelCash : levelCompleteReward;
     CashCollection(LevelupCashCollectionAction::Start);
@@ -182,7 +172,7 @@ Coroutine UIManager::DelayCashMultiplier() {
 }
 
 void UIManager::EndOfLevel() {
-    TutorialStep(TutorialStepType::levelCompletePanelClosed);
+    PanelManager::TrackTutorialStep(TutorialStepType::levelCompletePanelClosed);
     if ((LevelManager::currentPlayerLevel == 2 || LevelManager::currentPlayerLevel == 3) &&
         LevelManager::currentDisplayLevel == 3)
         if (EventsTracker* tracker = EventsTracker::Instance.Get()) tracker->TrackEvent("tutorialCompleted");
@@ -211,7 +201,7 @@ void UIManager::UnlockVehicle() {
 
 Coroutine UIManager::DelayEarlyVehicle() {
     co_await WaitForSeconds(0.25f);
-    TutorialStep(TutorialStepType::adRewardedShownEarlyVehicle);
+    PanelManager::TrackTutorialStep(TutorialStepType::adRewardedShownEarlyVehicle);
     // The vehicle the panel shows, from the table the A/B order selects.
     const VehicleProgressionStat* record = ProgressionRecord();
     if (!record || VehicleData::Live().IsVehicleUnlocked(record->vehicleType)) {
