@@ -5,13 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/support/CountingAllocator.h"
 #include "content/park/CustomerTemplate.h"
 #include "content/park/ParkScene.h"
 #include "content/race/VehicleAssets.h"
@@ -23,22 +21,6 @@
 #include "park/ProductionSystem/StackHandler.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -133,11 +115,11 @@ static void BM_ParkFrame(benchmark::State& state) {
     // Into the walk: every path planned, the crowd spread out.
     for (int i = 0; i < 300; ++i)
         frame();
-    const long before = g_allocations.load();
+    const uint64_t before = CountedAllocations();
     for (auto _ : state)
         frame();
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(CountedAllocations() - before) / static_cast<double>(state.iterations());
     int walking = 0;
     for (const Walker& w : walkers)
         walking += w.customer->GetComponent<NavMeshAgent>()->velocity().magnitude() > 0.5f ? 1 : 0;

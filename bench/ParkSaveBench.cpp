@@ -9,33 +9,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
+#include "bench/support/CountingAllocator.h"
 #include "engine/Engine.h"
 #include "park/Data/ParkSaveFile.h"
 #include "park/Data/ThemeParkDataSO.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 constexpr const char* kFile = "ThemeParkData.dat";
@@ -86,7 +68,7 @@ struct Folder {
     }
 };
 
-void Report(benchmark::State& state, long allocations, const ThemePark& park) {
+void Report(benchmark::State& state, uint64_t allocations, const ThemePark& park) {
     state.counters["records"] = static_cast<double>(RecordsOf(park));
     state.counters["allocs_per_run"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
@@ -95,12 +77,12 @@ void BM_ParkEncode(benchmark::State& state) {
     const ThemePark park = FullPark(static_cast<int>(state.range(0)));
     std::string bytes;
     ParkSaveFile::Encode(park, bytes);  // the buffer's room is made once
-    const long before = g_allocations.load();
+    const uint64_t before = CountedAllocations();
     for (auto _ : state) {
         ParkSaveFile::Encode(park, bytes);
         benchmark::DoNotOptimize(bytes.data());
     }
-    Report(state, g_allocations.load() - before, park);
+    Report(state, CountedAllocations() - before, park);
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_ParkEncode)->ArgName("capped")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -110,13 +92,13 @@ void BM_ParkDecode(benchmark::State& state) {
     std::string bytes;
     ParkSaveFile::Encode(park, bytes);
     std::string error;
-    const long before = g_allocations.load();
+    const uint64_t before = CountedAllocations();
     for (auto _ : state) {
         ThemePark out;
         if (!ParkSaveFile::Decode(bytes, out, error)) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(out.entryGates.get());
     }
-    Report(state, g_allocations.load() - before, park);
+    Report(state, CountedAllocations() - before, park);
 }
 BENCHMARK(BM_ParkDecode)->ArgName("capped")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

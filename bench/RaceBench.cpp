@@ -19,73 +19,11 @@
 #include <string>
 
 #include "app/HeadlessSession.h"
+#include "bench/support/CountingAllocator.h"
 #include "engine/Engine.h"
 #include "tests/support/RaceOutcomes.h"
 
 namespace fs = std::filesystem;
-
-// [SECTION] counting allocator: every heap allocation of the process is counted.
-
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-
-void* CountedAlloc(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* CountedAlignedAlloc(std::size_t n, std::align_val_t a) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    std::size_t align = std::max(static_cast<std::size_t>(a), sizeof(void*));
-    if (void* p = std::aligned_alloc(align, (std::max<std::size_t>(n, 1) + align - 1) / align * align)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    return CountedAlloc(n);
-}
-void* operator new[](std::size_t n) {
-    return CountedAlloc(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-void* operator new(std::size_t n, std::align_val_t a) {
-    return CountedAlignedAlloc(n, a);
-}
-void* operator new[](std::size_t n, std::align_val_t a) {
-    return CountedAlignedAlloc(n, a);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -185,9 +123,9 @@ static void BM_RaceFixedStep(benchmark::State& state) {
             frames = 0;
             state.ResumeTiming();
         }
-        const uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        const uint64_t before = CountedAllocations();
         race->StepFrame();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += CountedAllocations() - before;
         ++frames;
     }
     state.counters["allocs/step"] =
@@ -216,14 +154,13 @@ static void BM_RaceAllocations(benchmark::State& state) {
         uint64_t atInput = 0;
         int64_t stepsBefore = 0;
         // Phase 2 begins once the frame's fixed steps are done.
-        Engine::AddPhaseHook(EnginePhase::Input,
-                             [&atInput] { atInput = g_allocations.load(std::memory_order_relaxed); });
+        Engine::AddPhaseHook(EnginePhase::Input, [&atInput] { atInput = CountedAllocations(); });
         Engine::AddPhaseHook(EnginePhase::PhysicsStep, [&stepsBefore] { ++stepsBefore; });
         while (!race->over()) {
-            const uint64_t start = g_allocations.load(std::memory_order_relaxed);
+            const uint64_t start = CountedAllocations();
             atInput = start;
             race->StepFrame();
-            const uint64_t end = g_allocations.load(std::memory_order_relaxed);
+            const uint64_t end = CountedAllocations();
             inSteps += atInput - start;
             inFrames += end - start;
             worstFrame = std::max(worstFrame, end - start);

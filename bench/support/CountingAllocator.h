@@ -1,0 +1,7 @@
+#pragma once
+// Linked into every benchmark: the process's global operator new counts each heap allocation.
+
+#include <cstdint>
+
+// Heap allocations made so far by the whole process.
+uint64_t CountedAllocations();
