@@ -8,6 +8,7 @@
 #include "engine/ui/Selectable.h"
 #include "race/Level/LevelManager.h"
 #include "race/SO/Vehicle.h"
+#include "race/SO/VehicleData.h"
 #include "race/UI/ArrowMultiplier.h"
 #include "race/UI/PanelManager.h"
 #include "tests/race/UI/LevelEndFixture.h"
@@ -233,6 +234,23 @@ TEST_F(LevelEnd, TheUnlockAtAHundredPercentUnlocksWhenThePanelCloses) {
         EXPECT_TRUE(ui->_buttonInteraction);
         EXPECT_EQ(TrackedEvents("itemUnlocked").size(), 2u);
     }
+}
+
+// A vehicle that became the player's while the panel stood open keeps its level when the
+// panel that reached 100 % closes: a second unlock would be a free upgrade.
+TEST_F(LevelEnd, TheUnlockAtAHundredPercentLeavesAVehicleAlreadyOwnedAtItsLevel) {
+    Build();
+    SetRecord(VehicleType::Drill, 40, 100);
+    Finish();
+    StepSeconds(3.0f);
+    ASSERT_TRUE(Visible(Progression().UnlockButton));
+    VehicleData::Live().UpgradeVehicle(VehicleType::Drill);
+    ASSERT_EQ(Vehicle::SavedLevel(VehicleType::Drill), 1);
+    ASSERT_TRUE(Progression().UnlockButton->GetComponent<Button>()->Click());
+    FinishAd();
+    StepSeconds(1.0f);
+    EXPECT_FALSE(Progression().isActive);
+    EXPECT_EQ(Vehicle::SavedLevel(VehicleType::Drill), 1);
 }
 
 // The early unlock for an ad unlocks the vehicle the panel shows, sends the next level
