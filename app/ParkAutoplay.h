@@ -1,9 +1,10 @@
 #pragma once
 // The park played without a person: a scripted character runs a visit of the park as a
 // player would, by the joystick: it serves the customers waiting at rides without an
-// attendant, carries packages from the warehouse to the shops whose shelves run low, and
-// picks up the cash lying in the piles. The visit reports, per minute of game time, the
-// customers served, the cash they paid and the products made.
+// attendant and at gates without a keeper, carries packages from the warehouse to the
+// shops whose shelves run low, picks up the cash lying in the piles, and pays the pads its
+// wallet covers (a ride's first). The visit reports, per minute of game time, the
+// customers served, the cash they paid, the products made and the pads bought.
 
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "engine/math/Vector3.h"
 
 class CashContainerHandler;
+class EntryGateHandler;
 class RideHandler;
+class Unlocker;
 class StackToStorageMover;
 
 // One minute of the visit (the last may be shorter).
@@ -23,6 +26,7 @@ struct ParkMinute {
     int productsMade = 0;       // made in the warehouse
     int cashCollected = 0;      // picked up into the wallet
     int productsDelivered = 0;  // carried onto the shops' shelves
+    int padsBought = 0;         // levels bought on pads
 };
 
 struct ParkOutcome {
@@ -41,6 +45,7 @@ struct ParkOutcome {
     int productsMade() const;
     int cashCollected() const;
     int productsDelivered() const;
+    int padsBought() const;
     std::string Describe() const;
 };
 
@@ -58,10 +63,14 @@ public:
     void Step(float dt);
     const std::string& errand() const { return _name; }
     int productsDelivered() const { return _delivered; }
+    // Levels bought on the scene's pads so far, counted from their levels.
+    int padLevels() const;
 
 private:
-    enum class Kind { None, ServeRide, Collect, Refill, Pick, Idle };
+    enum class Kind { None, ServeRide, ServeGate, Collect, Refill, Pick, Pay, Idle };
     void Choose();
+    bool ChoosePad();
+    bool ChooseGate();
     bool ChooseRide();
     bool ChooseProducts();
     bool ChoosePile();
@@ -78,6 +87,8 @@ private:
     Vector3 _leaveBy;
     float _there = 0.0f;  // seconds on the spot
     RideHandler* _ride = nullptr;
+    EntryGateHandler* _gate = nullptr;
+    Unlocker* _pad = nullptr;
     StackToStorageMover* _mover = nullptr;
     CashContainerHandler* _pile = nullptr;
     int _delivered = 0;
