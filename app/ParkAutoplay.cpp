@@ -137,6 +137,24 @@ int Script::padLevels() const {
     return n;
 }
 
+int Script::PadPayments() {
+    // What the pads took since the last call: the rest of a level's price when its level
+    // rose, otherwise the growth of what was paid towards it.
+    _padsSeen.resize(_scene.pads.all.size());
+    int paid = 0;
+    for (size_t i = 0; i < _scene.pads.all.size(); ++i) {
+        const Unlocker* pad = _scene.pads.all[i];
+        if (!pad) continue;
+        PadSeen& seen = _padsSeen[i];
+        if (seen.known && pad->level() > seen.level)
+            paid += seen.total - seen.spent + pad->spent();
+        else if (seen.known)
+            paid += pad->spent() - seen.spent;
+        seen = {true, pad->level(), pad->spent(), pad->total()};
+    }
+    return paid;
+}
+
 bool Script::ChoosePad() {
     // A shown pad the wallet covers, in cash: a ride's first, then the cheapest.
     Unlocker* best = nullptr;
@@ -315,6 +333,8 @@ ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames
     current.minute = 1;
     int lastServed = served(), lastEarned = HI_UIManager::TotalIncome, lastMade = made(), lastDelivered = 0;
     int lastPads = script.padLevels();
+    o.padLevelsAtStart = lastPads;
+    script.PadPayments();
     float minuteStart = Time::time();
     auto close = [&] {
         current.customersServed = served() - lastServed;
@@ -339,13 +359,19 @@ ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames
         const int wallet = DataManager::UserCash;
         Engine::StepFrame(dt);
         ++o.frames;
-        if (DataManager::UserCash > wallet) current.cashCollected += DataManager::UserCash - wallet;
+        // Pads take cash in the same frames as piles give it: the difference is split by
+        // what the pads were paid.
+        const int paid = script.PadPayments();
+        if (paid > 0) o.cashSpent += paid;
+        const int picked = DataManager::UserCash - wallet + std::max(paid, 0);
+        if (picked > 0) current.cashCollected += picked;
         if (Time::time() - minuteStart >= 60.0f - 1e-3f) close();
     }
     if (Time::time() - minuteStart > dt * 0.5f) close();
     scene.joystick->Release();
     o.seconds = Time::time() - start;
     o.walletAtEnd = DataManager::UserCash;
+    o.padLevelsAtEnd = script.padLevels();
     o.customersSpawned = CustomerManager::CustomerCount;
     for (const CashContainerHandler* p : scene.piles)
         if (p) o.pileCashAtEnd += p->CashValue() + p->pendingCashValue();

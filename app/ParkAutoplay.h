@@ -6,6 +6,7 @@
 // wallet covers (a ride's first). The visit reports, per minute of game time, the
 // customers served, the cash they paid, the products made and the pads bought.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct ParkOutcome {
     int customersSpawned = 0;
     int walletAtStart = 0;
     int walletAtEnd = 0;
+    int cashSpent = 0;  // paid into pads
+    int padLevelsAtStart = 0;
+    int padLevelsAtEnd = 0;
     int frames = 0;
     float seconds = 0.0f;
     // What the save file and the wallet preference hold after the park was left.
@@ -65,6 +69,8 @@ public:
     int productsDelivered() const { return _delivered; }
     // Levels bought on the scene's pads so far, counted from their levels.
     int padLevels() const;
+    // The cash the pads took since the last call.
+    int PadPayments();
 
 private:
     enum class Kind { None, ServeRide, ServeGate, Collect, Refill, Pick, Pay, Idle };
@@ -92,6 +98,13 @@ private:
     StackToStorageMover* _mover = nullptr;
     CashContainerHandler* _pile = nullptr;
     int _delivered = 0;
+    struct PadSeen {
+        bool known = false;
+        uint8_t level = 0;
+        int32_t spent = 0;
+        int32_t total = 0;
+    };
+    std::vector<PadSeen> _padsSeen;
     int _turn = 0;  // which kind of work is looked at first
 };
 

@@ -432,11 +432,8 @@ void Unlocker::OnAdResult(bool granted) {
 // [SECTION] level-up
 
 void Unlocker::DelayedUnlockNode() {
-    // One level per showing: a second payment path finishing late buys nothing more.
-    if (!hasUpgraded) {
-        UpgradeToNewLevel();
-        UnlockNode();
-    }
+    UpgradeToNewLevel();
+    UnlockNode();
     isUnlockingState = false;
 }
 
