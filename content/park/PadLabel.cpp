@@ -18,7 +18,11 @@ void PadLabel::OnDisable() {
 void PadLabel::LateUpdate() {
     RectTransform* l = label.Get();
     if (!l) return;
-    AddOns::Extensions::SetWorldToCanvas(l, transform()->position() + Vector3{0.0f, lift, 0.0f});
+    const Vector3 at = transform()->position() + Vector3{0.0f, lift, 0.0f};
+    // A pad behind the camera or off the screen shows no label at the screen's edge.
+    const bool inView = AddOns::Extensions::InCameraView(at);
+    if (l->gameObject()->activeSelf() != inView) l->gameObject()->SetActive(inView);
+    if (inView) AddOns::Extensions::SetWorldToCanvas(l, at);
     const Unlocker* pad = GetComponent<Unlocker>();
     const Image* fill = pad ? pad->unlockFillImg.Get() : nullptr;
     if (Transform* bar = fillBar.Get(); bar && fill) {

@@ -150,13 +150,14 @@ Pads Build(ParkLayout::Layout& layout, const Pricings& pricings, const std::stri
     canvasGo->AddComponent<Canvas>()->sortingOrder = 5;
     Transform* canvas = canvasGo->transform();
 
-    // Gates: the gate's pad in front of it inside the park, the keeper's beside it.
+    // Gates: the gate's pad in front of it inside the park, the keeper's farther in, where
+    // the character starts.
     for (size_t i = 0; i < layout.gates.size(); ++i) {
         EntryGateHandler* gate = layout.gates[i];
         const Vector3 g = gate->transform()->position();
         pads.gates.push_back(Pad<EntryGateUnlocker>(gate->transform(), GateId(i), g + Vector3{0, 0, 3.5f},
                                                     LevelsOf(pricings.entryGatePricings.At(i)), {}, canvas, pads));
-        pads.keepers.push_back(Pad<GateKeeperAIUnlocker>(gate->transform(), KeeperId(i), g + Vector3{-3.6f, 0, 3.5f},
+        pads.keepers.push_back(Pad<GateKeeperAIUnlocker>(gate->transform(), KeeperId(i), g + Vector3{-3.5f, 0, 9.5f},
                                                          LevelsOf(pricings.entryGateKeeperPricing.At(i)), {}, canvas,
                                                          pads));
     }
