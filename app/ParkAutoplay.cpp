@@ -13,6 +13,7 @@
 #include "park/Customer/CustomerManager.h"
 #include "park/Data/DataManager.h"
 #include "park/Data/ParkSaveFile.h"
+#include "park/Gameplay/EntryGateHandler.h"
 #include "park/Gameplay/RideHandler.h"
 #include "park/Gameplay/ShopHandler.h"
 #include "park/Player/PlayerController.h"
@@ -21,6 +22,7 @@
 #include "park/ProductionSystem/StackHandler.h"
 #include "park/ProductionSystem/StackToStorageMover.h"
 #include "park/UI/HI_UIManager.h"
+#include "park/Unlockers/Unlocker.h"
 
 namespace {
 constexpr float kReach = 0.45f;
@@ -67,19 +69,23 @@ int ParkOutcome::cashCollected() const {
 int ParkOutcome::productsDelivered() const {
     return Sum(minutes, &ParkMinute::productsDelivered);
 }
+int ParkOutcome::padsBought() const {
+    return Sum(minutes, &ParkMinute::padsBought);
+}
 
 std::string ParkOutcome::Describe() const {
     std::string out;
     for (const ParkMinute& m : minutes)
         out += text::Format(
             "minute {0}: {1} customers served, {2} cash earned, {3} products made ({4} cash picked up, {5} products "
-            "shelved)\n",
-            m.minute, m.customersServed, m.cashEarned, m.productsMade, m.cashCollected, m.productsDelivered);
+            "shelved), {6} pads bought\n",
+            m.minute, m.customersServed, m.cashEarned, m.productsMade, m.cashCollected, m.productsDelivered,
+            m.padsBought);
     out += text::Format(
-        "park autoplay: {0} customers came, {1} served, {2} cash earned, {3} products made, {4} shelved; wallet {5} -> "
-        "{6}; saved wallet {7}, {8} cash saved in the piles",
+        "park autoplay: {0} customers came, {1} served, {2} cash earned, {3} products made, {4} shelved, {9} pads "
+        "bought; wallet {5} -> {6}; saved wallet {7}, {8} cash saved in the piles",
         customersSpawned, customersServed(), cashEarned(), productsMade(), productsDelivered(), walletAtStart,
-        walletAtEnd, savedWallet, savedPileCash);
+        walletAtEnd, savedWallet, savedPileCash, padsBought());
     return out;
 }
 
@@ -122,6 +128,67 @@ void Script::Begin(Kind kind, Vector3 approach, Vector3 spot, std::string name) 
     _leg = 0;
     _leaveBy = approach;
     _there = 0.0f;
+}
+
+int Script::padLevels() const {
+    int n = 0;
+    for (const Unlocker* pad : _scene.pads.all)
+        if (pad) n += pad->level();
+    return n;
+}
+
+int Script::PadPayments() {
+    // What the pads took since the last call: the rest of a level's price when its level
+    // rose, otherwise the growth of what was paid towards it.
+    _padsSeen.resize(_scene.pads.all.size());
+    int paid = 0;
+    for (size_t i = 0; i < _scene.pads.all.size(); ++i) {
+        const Unlocker* pad = _scene.pads.all[i];
+        if (!pad) continue;
+        PadSeen& seen = _padsSeen[i];
+        if (seen.known && pad->level() > seen.level)
+            paid += seen.total - seen.spent + pad->spent();
+        else if (seen.known)
+            paid += pad->spent() - seen.spent;
+        seen = {true, pad->level(), pad->spent(), pad->total()};
+    }
+    return paid;
+}
+
+bool Script::ChoosePad() {
+    // A shown pad the wallet covers, in cash: a ride's first, then the cheapest.
+    Unlocker* best = nullptr;
+    for (Unlocker* pad : _scene.pads.all) {
+        if (!pad || !pad->gameObject()->activeInHierarchy() || pad->upgraded() || pad->unlocking() || pad->adMode())
+            continue;
+        if (pad->remainingAmount() <= 0 || pad->remainingAmount() > DataManager::UserCash) continue;
+        auto rank = [](const Unlocker* p) { return p->unlockKind() == UnlockType::Ride ? 0 : 1; };
+        if (!best || rank(pad) < rank(best) ||
+            (rank(pad) == rank(best) && pad->remainingAmount() < best->remainingAmount()))
+            best = pad;
+    }
+    if (!best) return false;
+    _pad = best;
+    const Vector3 spot = best->transform()->position();
+    Begin(Kind::Pay, spot, spot, "pay " + best->gameObject()->name);
+    return true;
+}
+
+bool Script::ChooseGate() {
+    const Vector3 at = _scene.player->transform()->position();
+    float nearest = std::numeric_limits<float>::max();
+    for (EntryGateHandler* g : _scene.layout.gates) {
+        if (!g || g->level == 0 || g->aiLevel != 0 || !g->waitingCustomer() || !g->playerProcessingSpot) continue;
+        const Vector3 spot = g->playerProcessingSpot->transform()->position();
+        if (Flat(at, spot) < nearest) {
+            nearest = Flat(at, spot);
+            _gate = g;
+        }
+    }
+    if (!_gate) return false;
+    const Vector3 spot = _gate->playerProcessingSpot->transform()->position();
+    Begin(Kind::ServeGate, spot + Vector3{0, 0, 2.0f}, spot, "let customers in at " + _gate->gameObject()->name);
+    return true;
 }
 
 bool Script::ChooseRide() {
@@ -185,11 +252,16 @@ void Script::Choose() {
     _ride = nullptr;
     _mover = nullptr;
     _pile = nullptr;
-    // The three kinds of work take turns, so that no one of them starves the others.
-    for (int k = 0; k < 3; ++k) {
-        const int kind = (_turn + k) % 3;
-        if ((kind == 0 && ChooseRide()) || (kind == 1 && ChooseProducts()) || (kind == 2 && ChoosePile())) {
-            _turn = (kind + 1) % 3;
+    _gate = nullptr;
+    _pad = nullptr;
+    // Cash is there to be spent: a pad the wallet covers comes first.
+    if (ChoosePad()) return;
+    // The other kinds of work take turns, so that no one of them starves the others.
+    for (int k = 0; k < 4; ++k) {
+        const int kind = (_turn + k) % 4;
+        if ((kind == 0 && ChooseRide()) || (kind == 1 && ChooseProducts()) || (kind == 2 && ChoosePile()) ||
+            (kind == 3 && ChooseGate())) {
+            _turn = (kind + 1) % 4;
             return;
         }
     }
@@ -203,6 +275,11 @@ bool Script::Done() const {
     switch (_kind) {
         case Kind::ServeRide:
             return (_there > 0.3f && (!_ride || !_ride->waitingCustomer)) || _there > 15.0f;
+        case Kind::ServeGate:
+            return (_there > 0.3f && (!_gate || !_gate->waitingCustomer() || _gate->aiLevel != 0)) || _there > 10.0f;
+        case Kind::Pay:
+            return !_pad || _pad->upgraded() || !_pad->gameObject()->activeInHierarchy() ||
+                   (DataManager::UserCash <= 0 && _there > 1.0f) || _there > 20.0f;
         case Kind::Collect: {
             const ProductStorage* w = _scene.layout.warehouse;
             const bool full = !stack || stack->StackedItemsCount() >= stack->stackCapacity;
@@ -255,13 +332,18 @@ ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames
     ParkMinute current;
     current.minute = 1;
     int lastServed = served(), lastEarned = HI_UIManager::TotalIncome, lastMade = made(), lastDelivered = 0;
+    int lastPads = script.padLevels();
+    o.padLevelsAtStart = lastPads;
+    script.PadPayments();
     float minuteStart = Time::time();
     auto close = [&] {
         current.customersServed = served() - lastServed;
         current.cashEarned = HI_UIManager::TotalIncome - lastEarned;
         current.productsMade = made() - lastMade;
         current.productsDelivered = script.productsDelivered() - lastDelivered;
+        current.padsBought = script.padLevels() - lastPads;
         o.minutes.push_back(current);
+        lastPads = script.padLevels();
         lastServed = served();
         lastEarned = HI_UIManager::TotalIncome;
         lastMade = made();
@@ -277,13 +359,19 @@ ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames
         const int wallet = DataManager::UserCash;
         Engine::StepFrame(dt);
         ++o.frames;
-        if (DataManager::UserCash > wallet) current.cashCollected += DataManager::UserCash - wallet;
+        // Pads take cash in the same frames as piles give it: the difference is split by
+        // what the pads were paid.
+        const int paid = script.PadPayments();
+        if (paid > 0) o.cashSpent += paid;
+        const int picked = DataManager::UserCash - wallet + std::max(paid, 0);
+        if (picked > 0) current.cashCollected += picked;
         if (Time::time() - minuteStart >= 60.0f - 1e-3f) close();
     }
     if (Time::time() - minuteStart > dt * 0.5f) close();
     scene.joystick->Release();
     o.seconds = Time::time() - start;
     o.walletAtEnd = DataManager::UserCash;
+    o.padLevelsAtEnd = script.padLevels();
     o.customersSpawned = CustomerManager::CustomerCount;
     for (const CashContainerHandler* p : scene.piles)
         if (p) o.pileCashAtEnd += p->CashValue() + p->pendingCashValue();

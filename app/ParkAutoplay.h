@@ -1,10 +1,12 @@
 #pragma once
 // The park played without a person: a scripted character runs a visit of the park as a
 // player would, by the joystick: it serves the customers waiting at rides without an
-// attendant, carries packages from the warehouse to the shops whose shelves run low, and
-// picks up the cash lying in the piles. The visit reports, per minute of game time, the
-// customers served, the cash they paid and the products made.
+// attendant and at gates without a keeper, carries packages from the warehouse to the
+// shops whose shelves run low, picks up the cash lying in the piles, and pays the pads its
+// wallet covers (a ride's first). The visit reports, per minute of game time, the
+// customers served, the cash they paid, the products made and the pads bought.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,9 @@
 #include "engine/math/Vector3.h"
 
 class CashContainerHandler;
+class EntryGateHandler;
 class RideHandler;
+class Unlocker;
 class StackToStorageMover;
 
 // One minute of the visit (the last may be shorter).
@@ -23,6 +27,7 @@ struct ParkMinute {
     int productsMade = 0;       // made in the warehouse
     int cashCollected = 0;      // picked up into the wallet
     int productsDelivered = 0;  // carried onto the shops' shelves
+    int padsBought = 0;         // levels bought on pads
 };
 
 struct ParkOutcome {
@@ -30,6 +35,9 @@ struct ParkOutcome {
     int customersSpawned = 0;
     int walletAtStart = 0;
     int walletAtEnd = 0;
+    int cashSpent = 0;  // paid into pads
+    int padLevelsAtStart = 0;
+    int padLevelsAtEnd = 0;
     int frames = 0;
     float seconds = 0.0f;
     // What the save file and the wallet preference hold after the park was left.
@@ -41,6 +49,7 @@ struct ParkOutcome {
     int productsMade() const;
     int cashCollected() const;
     int productsDelivered() const;
+    int padsBought() const;
     std::string Describe() const;
 };
 
@@ -58,10 +67,16 @@ public:
     void Step(float dt);
     const std::string& errand() const { return _name; }
     int productsDelivered() const { return _delivered; }
+    // Levels bought on the scene's pads so far, counted from their levels.
+    int padLevels() const;
+    // The cash the pads took since the last call.
+    int PadPayments();
 
 private:
-    enum class Kind { None, ServeRide, Collect, Refill, Pick, Idle };
+    enum class Kind { None, ServeRide, ServeGate, Collect, Refill, Pick, Pay, Idle };
     void Choose();
+    bool ChoosePad();
+    bool ChooseGate();
     bool ChooseRide();
     bool ChooseProducts();
     bool ChoosePile();
@@ -78,9 +93,18 @@ private:
     Vector3 _leaveBy;
     float _there = 0.0f;  // seconds on the spot
     RideHandler* _ride = nullptr;
+    EntryGateHandler* _gate = nullptr;
+    Unlocker* _pad = nullptr;
     StackToStorageMover* _mover = nullptr;
     CashContainerHandler* _pile = nullptr;
     int _delivered = 0;
+    struct PadSeen {
+        bool known = false;
+        uint8_t level = 0;
+        int32_t spent = 0;
+        int32_t total = 0;
+    };
+    std::vector<PadSeen> _padsSeen;
     int _turn = 0;  // which kind of work is looked at first
 };
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/park/CustomerTemplate.h"
-#include "content/park/PlaceLevels.h"
 #include "engine/Engine.h"
 #include "park/Animation/SetIk.h"
 #include "park/CashSystem/CashContainerHandler.h"
@@ -266,11 +265,8 @@ void BuildZone(size_t index, VehicleType v, Layout& layout) {
     GameObject* root = Empty("Zone" + name, nullptr, f.At(0, 0));
     Zone z;
     z.vehicle = v;
-    // The zone's unlock graph, empty until its pads bring their nodes.
+    // The zone's unlock graph; its pads (ParkPads) bring its asset and its nodes.
     z.graph = root->AddComponent<GTComponentGraph>();
-    auto asset = std::make_shared<ZEL::GT::ScriptableObjects::GTNodeGraphSO>();
-    asset->name = "Zone" + name;
-    z.graph->SetStoredNodeGraph(asset);
     z.graph->gtComponentNodes = std::vector<Ref<ZEL::GT::GTComponentNode>>{};
     z.ride = BuildRide(f, v, root->transform(), layout, z);
     z.shop = BuildShop(f, v, root->transform(), layout, z);
@@ -390,7 +386,6 @@ Layout Build() {
     layout.customers = BuildCustomers(layout);
     layout.registry = GameObject::Create("ParkManager")->AddComponent<ParkManager>();
     layout.registry->storageProductAutoMaker = layout.warehouseMaker;
-    layout.levels = GameObject::Create("PlaceLevels")->AddComponent<PlaceLevels>();
     layout.navigation = BuildNavigation();
     return layout;
 }

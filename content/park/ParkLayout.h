@@ -5,7 +5,7 @@
 // character refills it through and a pile, a decoration; each with its queue), the
 // warehouse with its maker and the dump, the customers' spawner with its spawn and exit
 // points, the registry, the product settings, the navigation mesh built from the ground
-// and the obstacles, and the stand-in for the unlock pads.
+// and the obstacles. The unlock pads are ParkPads'.
 
 #include <array>
 #include <vector>
@@ -20,7 +20,6 @@ class DumpHandler;
 class EntryGateHandler;
 class NavMeshSurface;
 class ParkManager;
-class PlaceLevels;
 class PlayerController;
 class ProductStorage;
 class ProductionManager;
@@ -60,7 +59,6 @@ struct Layout {
     ProductionManager* products = nullptr;
     CustomerManager* customers = nullptr;
     NavMeshSurface* navigation = nullptr;
-    PlaceLevels* levels = nullptr;
     std::vector<EntryGateHandler*> gates;
     std::vector<CashContainerHandler*> gatePiles;
     std::vector<Zone> zones;

@@ -204,6 +204,9 @@ Scene Build(const Options& options) {
         AmbientWalkers::Build();
         HandProps::Build();
         s.layout = ParkLayout::Build();
+        s.pads = ParkPads::Build(s.layout,
+                                 s.data->themeParkDataSo ? s.data->themeParkDataSo->themeParkData.pricings : Pricings{},
+                                 options.contentDir);
         ParkLayout::EquipCharacter(*s.player);
         s.piles = s.layout.piles;
 

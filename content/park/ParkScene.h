@@ -4,13 +4,15 @@
 // way back to the race and the joystick, the character with its carried stack, the camera
 // rig with a view switch zone, the park's grounds (ParkLayout): gates, ride zones,
 // warehouse, customers and the navigation mesh, and along the back promenade the park's
-// ambient life (AmbientWalkers, HandProps).
+// ambient life (AmbientWalkers, HandProps), and the unlock pads of the gates and zones
+// (ParkPads).
 
 #include <string>
 #include <vector>
 
 #include "content/monetization/MonetizationObjects.h"
 #include "content/park/ParkLayout.h"
+#include "content/park/ParkPads.h"
 
 class CameraManager;
 class CashContainerHandler;
@@ -44,6 +46,7 @@ struct Scene {
     PlayerController* player = nullptr;
     CameraManager* cameras = nullptr;
     ParkLayout::Layout layout;
+    ParkPads::Pads pads;
     std::vector<CashContainerHandler*> piles;  // every pile: the gates', then each zone's ride and shop
     MonetizationObjects monetization;
 };

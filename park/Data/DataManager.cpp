@@ -21,10 +21,13 @@ DataManager::DataUpdated DataManager::onDataUpdated;
 bool DataManager::Updated = false;
 float DataManager::TimeSinceDataFetched = 0.0f;
 int DataManager::UserCash = 0;
-int DataManager::_secondsCounted = 0;
 
 namespace {
+// Seconds of TimeSinceDataFetched already taken off the countdown.
+int secondsCounted = 0;
+
 StaticReset resetDataManager([] {
+    secondsCounted = 0;
     DataManager::Instance.Reset();
     DataManager::onDataUpdated.Clear();
     DataManager::Updated = false;
@@ -92,10 +95,10 @@ void DataManager::SaveData() {
     Prefs::SetHI_UserCash(UserCash);
     // The countdown loses the seconds played since the last save, never twice the same ones.
     const int played = static_cast<int>(std::nearbyint(TimeSinceDataFetched));
-    if (played > _secondsCounted) {
+    if (played > secondsCounted) {
         Prefs::SetRemainingTimeToShow_SwitchToHyperCasualTutorial(
-            Prefs::RemainingTimeToShow_SwitchToHyperCasualTutorial() - (played - _secondsCounted));
-        _secondsCounted = played;
+            Prefs::RemainingTimeToShow_SwitchToHyperCasualTutorial() - (played - secondsCounted));
+        secondsCounted = played;
     }
     // The wallet and the piles are kept together: a kill after this save finds both.
     PlayerPrefs::Save();

@@ -69,6 +69,4 @@ private:
     std::string _dataFilePath;
     bool _dataUpdated = false;
     bool _suppressNextSave = false;
-    // Seconds of TimeSinceDataFetched already taken off the countdown.
-    static int _secondsCounted;
 };

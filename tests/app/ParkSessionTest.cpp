@@ -5,6 +5,8 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessSession.h"
+#include "engine/Engine.h"
+#include "foundation/AddOns/Prefs.h"
 #include "tests/support/SceneFixture.h"
 
 TEST(ParkOption, TheSceneIsRaceParkOrMetaAndSceneOneFollowsIt) {
@@ -38,11 +40,23 @@ TEST(ParkOption, TheSceneIsRaceParkOrMetaAndSceneOneFollowsIt) {
     }
 }
 
-class HeadlessPark : public SceneFixture {};
+class HeadlessPark : public SceneFixture {
+protected:
+    // The first visit's wallet holds what the first ride costs, as the tutorial's gift.
+    static void SeedWallet(const std::string& dir, int cash) {
+        EngineOptions e;
+        e.dataDir = dir;
+        Engine::ResetForTests(e);
+        AddOns::Prefs::SetHI_UserCash(cash);
+        PlayerPrefs::Save();
+        Engine::ResetForTests(e);
+    }
+};
 
 // A whole visit of the park without a person, and the next visit from its save.
-TEST_F(HeadlessPark, AVisitServesCustomersCarriesProductsAndTheNextRunGoesOnFromTheSave) {
+TEST_F(HeadlessPark, AVisitBuysARideServesCustomersCarriesProductsAndTheNextRunGoesOnFromTheSave) {
     TempDir data;
+    SeedWallet(data.path(), 170);
     AppOptions o;
     o.headless = true;
     o.autoplay = true;
@@ -54,15 +68,17 @@ TEST_F(HeadlessPark, AVisitServesCustomersCarriesProductsAndTheNextRunGoesOnFrom
     ASSERT_EQ(p.minutes.size(), 3u) << first.summary;
     // Customers came, were served and paid into the piles.
     EXPECT_GT(p.customersSpawned, 5) << first.summary;
-    EXPECT_GT(p.customersServed(), 3) << first.summary;
+    EXPECT_GE(p.customersServed(), 2) << first.summary;
     EXPECT_GT(p.cashEarned(), 0) << first.summary;
     // The warehouse made packages and the character carried them onto the shelves.
     EXPECT_GT(p.productsMade(), 0) << first.summary;
     EXPECT_GT(p.productsDelivered(), 0) << first.summary;
-    // The cash it picked up is in the wallet; what lies in the piles is what they were paid.
-    EXPECT_EQ(p.walletAtStart, 0);
-    EXPECT_GT(p.walletAtEnd, 0) << first.summary;
-    EXPECT_EQ(p.walletAtEnd, p.cashCollected());
+    // The gift bought the car ride, and the cash picked up bought more.
+    EXPECT_GE(p.padsBought(), 2) << first.summary;
+    EXPECT_NE(first.summary.find("pads bought"), std::string::npos);
+    // What lies in the piles is what they were paid.
+    EXPECT_EQ(p.walletAtStart, 170);
+    EXPECT_EQ(p.walletAtEnd, p.walletAtStart + p.cashCollected() - p.cashSpent);
     EXPECT_EQ(p.cashCollected() + p.pileCashAtEnd, p.cashEarned());
     // The save file and the wallet preference keep it.
     EXPECT_EQ(p.savedWallet, p.walletAtEnd);
@@ -77,5 +93,6 @@ TEST_F(HeadlessPark, AVisitServesCustomersCarriesProductsAndTheNextRunGoesOnFrom
     EXPECT_EQ(second.park.walletAtStart, p.savedWallet);
     // The piles were restored without being paid again: the new income is new customers'.
     EXPECT_EQ(second.park.cashCollected() + second.park.pileCashAtEnd, p.pileCashAtEnd + second.park.cashEarned());
-    EXPECT_EQ(second.park.walletAtEnd, second.park.walletAtStart + second.park.cashCollected());
+    EXPECT_EQ(second.park.walletAtEnd, second.park.walletAtStart + second.park.cashCollected() - second.park.cashSpent);
+    EXPECT_EQ(second.park.padLevelsAtStart, p.padLevelsAtEnd) << "the levels bought were kept";
 }

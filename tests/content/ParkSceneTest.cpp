@@ -7,6 +7,7 @@
 #include "park/CashSystem/CashContainerHandler.h"
 #include "park/Data/DataManager.h"
 #include "park/Data/ParkJsonTables.h"
+#include "park/Data/ParkSaveFile.h"
 #include "park/Data/ThemeParkDataSO.h"
 #include "park/Player/PlayerController.h"
 #include "park/UI/HI_UIManager.h"
@@ -21,6 +22,15 @@ protected:
         ParkScene::Register(o);
         SceneManager::LoadSceneImmediately(ParkScene::kSceneIndex);
         return ParkScene::Current();
+    }
+    // A park whose first gate keeper has been bought: customers are let in without the
+    // character.
+    static void SaveParkWithKeeper() {
+        ThemePark park;
+        park.entryGates = MakeArray<EntryGate>(1);
+        (*park.entryGates)[0].levelUpData.level = 1;
+        (*park.entryGates)[0].gateKeeperLevelUpData.level = 1;
+        ParkSaveFile::Save("ThemeParkData.dat", park);
     }
 };
 
@@ -75,6 +85,7 @@ TEST_F(ParkSceneTest, TheShippedTablesAreWholeAndMatchTheEditorTable) {
 }
 
 TEST_F(ParkSceneTest, TheCharacterWalksIntoAPileAndTheWalletCountsUp) {
+    SaveParkWithKeeper();
     ParkScene::Scene& park = Open();
     StepFrames(2);
     EXPECT_TRUE(HI_UIManager::isArcadeIdleGameplay);
@@ -113,6 +124,7 @@ TEST_F(ParkSceneTest, TheCharacterWalksIntoAPileAndTheWalletCountsUp) {
 }
 
 TEST_F(ParkSceneTest, CashLeftInThePilesIsThereAtFullHeightOnTheNextVisit) {
+    SaveParkWithKeeper();
     Open();
     ParkScene::Scene& park = ParkScene::Current();
     for (int i = 0; i < 3000 && (park.piles[0]->CashValue() == 0 || park.piles[0]->isAdding()); ++i)
