@@ -2,8 +2,8 @@
 // The park played without a person: a scripted character runs a visit of the park as a
 // player would, by the joystick: it serves the customers waiting at rides without an
 // attendant, carries packages from the warehouse to the shops whose shelves run low, and
-// picks up the cash lying in the piles. The visit reports, per minute of game time, the
-// customers served, the cash they paid and the products made.
+// picks up the cash lying in the piles (the tutorial's gift among them). The visit reports, per minute of game time,
+// the customers served, the cash they paid and the products made.
 
 #include <string>
 #include <vector>
@@ -36,6 +36,8 @@ struct ParkOutcome {
     int savedWallet = 0;
     int savedPileCash = 0;  // the cash the saved piles hold
     int pileCashAtEnd = 0;  // the cash lying in the piles when the park was left
+    int giftPicked = 0;     // of the cash picked up, what the tutorial's pile gave
+    int tutorialStep = 0;   // the tutorial's step when the park was left
     int customersServed() const;
     int cashEarned() const;
     int productsMade() const;

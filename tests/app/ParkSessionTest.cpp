@@ -63,7 +63,11 @@ TEST_F(HeadlessPark, AVisitServesCustomersCarriesProductsAndTheNextRunGoesOnFrom
     EXPECT_EQ(p.walletAtStart, 0);
     EXPECT_GT(p.walletAtEnd, 0) << first.summary;
     EXPECT_EQ(p.walletAtEnd, p.cashCollected());
-    EXPECT_EQ(p.cashCollected() + p.pileCashAtEnd, p.cashEarned());
+    // Besides what customers paid, the first visit's tutorial gave the first ride's price.
+    EXPECT_GT(p.giftPicked, 0) << first.summary;
+    EXPECT_EQ(p.cashCollected() + p.pileCashAtEnd, p.cashEarned() + p.giftPicked);
+    // Walking and picking it took the tutorial past its first steps.
+    EXPECT_GE(p.tutorialStep, 2) << first.summary;
     // The save file and the wallet preference keep it.
     EXPECT_EQ(p.savedWallet, p.walletAtEnd);
     EXPECT_EQ(p.savedPileCash, p.pileCashAtEnd);
@@ -76,6 +80,7 @@ TEST_F(HeadlessPark, AVisitServesCustomersCarriesProductsAndTheNextRunGoesOnFrom
     SessionReport second = RunHeadlessSession(o);
     EXPECT_EQ(second.park.walletAtStart, p.savedWallet);
     // The piles were restored without being paid again: the new income is new customers'.
+    EXPECT_EQ(second.park.giftPicked, 0) << "a wallet with cash gets no gift";
     EXPECT_EQ(second.park.cashCollected() + second.park.pileCashAtEnd, p.pileCashAtEnd + second.park.cashEarned());
     EXPECT_EQ(second.park.walletAtEnd, second.park.walletAtStart + second.park.cashCollected());
 }
