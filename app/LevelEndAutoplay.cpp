@@ -11,6 +11,9 @@
 #include "foundation/AddOns/Prefs.h"
 #include "monetization/AdsManagement/AdsManager.h"
 #include "monetization/AdsManagement/MrecLoadingScreen.h"
+#include "park/CashSystem/CashContainerHandler.h"
+#include "park/Data/DataManager.h"
+#include "park/TutorialManager.h"
 #include "race/Player/VehicleController.h"
 #include "race/SO/Vehicle.h"
 #include "race/UI/ArrowMultiplier.h"
@@ -239,13 +242,22 @@ SceneOneVisit VisitSceneOne(float dt, float parkSeconds, float limitSeconds) {
         Engine::StepFrame(dt);
     if (!inSceneOne()) return v;
     if (v.park)
-        v.parkOutcome = ParkAutoplay::Play(ParkScene::Current(), dt, parkSeconds);
+        // A player who taps Race: the park saves as it is left, not in the background.
+        v.parkOutcome = ParkAutoplay::Play(ParkScene::Current(), dt, parkSeconds, 0, false);
     else
         v.meta = MetaAutoplay::Play(dt);
     auto raceStands = [] {
         return SceneManager::GetActiveScene().buildIndex == RaceScene::kSceneIndex && UIManager::Instance;
     };
+    auto noteThePark = [&v] {
+        v.walletLeft = DataManager::UserCash;
+        v.pileCashLeft = 0;
+        for (const CashContainerHandler* p : ParkScene::Current().piles)
+            if (p) v.pileCashLeft += p->CashValue() + p->pendingCashValue();
+        v.tutorialStepLeft = static_cast<int>(TutorialManager::TutState);
+    };
     for (int n = 0; n < frames && !raceStands() && !Application::quitRequested(); ++n) {
+        if (v.park && inSceneOne()) noteThePark();
         if (inSceneOne() && !Press(GameObject::Find("PromptRaceButton"))) Press(GameObject::Find("RaceButton"));
         Engine::StepFrame(dt);
     }

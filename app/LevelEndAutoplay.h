@@ -44,6 +44,11 @@ struct SceneOneVisit {
     ParkOutcome parkOutcome;
     MetaOutcome meta;
     bool backToRace = false;  // its way back was taken and the race stands again
+    // The park as it stood in its last frame: the wallet, the cash lying in its piles and
+    // the tutorial's step (it may have changed after the visit's own save, on the way out).
+    int walletLeft = 0;
+    int pileCashLeft = 0;
+    int tutorialStepLeft = 0;
 };
 
 namespace LevelEndAutoplay {

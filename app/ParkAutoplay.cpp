@@ -80,9 +80,10 @@ std::string ParkOutcome::Describe() const {
             m.minute, m.customersServed, m.cashEarned, m.productsMade, m.cashCollected, m.productsDelivered);
     out += text::Format(
         "park autoplay: {0} customers came, {1} served, {2} cash earned, {3} products made, {4} shelved; wallet {5} -> "
-        "{6} ({7} of it the tutorial's gift); saved wallet {8}, {9} cash saved in the piles; tutorial step {10}",
+        "{6} ({7} of it the tutorial's gift); tutorial step {8}",
         customersSpawned, customersServed(), cashEarned(), productsMade(), productsDelivered(), walletAtStart,
-        walletAtEnd, giftPicked, savedWallet, savedPileCash, tutorialStep);
+        walletAtEnd, giftPicked, tutorialStep);
+    if (saved) out += text::Format("; saved wallet {0}, {1} cash saved in the piles", savedWallet, savedPileCash);
     return out;
 }
 
@@ -247,7 +248,7 @@ void Script::Step(float dt) {
     _there += dt;
 }
 
-ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames) {
+ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames, bool background) {
     ParkOutcome o;
     Script script(scene);
     CustomerManager* customers = scene.layout.customers;
@@ -303,11 +304,13 @@ ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames
     o.seconds = Time::time() - start;
     o.walletAtEnd = DataManager::UserCash;
     o.giftPicked = gift->second;
-    o.tutorialStep = static_cast<int>(TutorialManager::TutState);
     o.customersSpawned = CustomerManager::CustomerCount;
     for (const CashContainerHandler* p : scene.piles)
         if (p) o.pileCashAtEnd += p->CashValue() + p->pendingCashValue();
+    o.tutorialStep = static_cast<int>(TutorialManager::TutState);
+    if (!background) return o;
     // The phone goes to the background: the park saves.
+    o.saved = true;
     Application::SetPaused(true);
     Engine::StepFrame(dt);
     Application::SetPaused(false);

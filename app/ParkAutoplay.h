@@ -32,7 +32,9 @@ struct ParkOutcome {
     int walletAtEnd = 0;
     int frames = 0;
     float seconds = 0.0f;
-    // What the save file and the wallet preference hold after the park was left.
+    // What the save file and the wallet preference hold after the game went to the
+    // background at the end (only when it did).
+    bool saved = false;
     int savedWallet = 0;
     int savedPileCash = 0;  // the cash the saved piles hold
     int pileCashAtEnd = 0;  // the cash lying in the piles when the park was left
@@ -90,8 +92,9 @@ private:
 // them their ride zones; a run that opens the park directly does that first.
 void UnlockStartingVehicles(const std::string& contentDir);
 
-// Plays seconds of game time (or maxFrames frames, when above 0), then pauses the game
-// (which saves the park) and reads back what was saved.
-ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames = 0);
+// Plays seconds of game time (or maxFrames frames, when above 0), then, with background,
+// pauses the game (which saves the park) and reads back what was saved; without it the
+// park is left running, to be saved when it is left.
+ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames = 0, bool background = true);
 
 }  // namespace ParkAutoplay
