@@ -7,6 +7,18 @@
 #include "app/HeadlessSession.h"
 #include "tests/support/SceneFixture.h"
 
+TEST(ParkOption, ParkSecondsAreWholeSecondsAndNoneByDefault) {
+    struct Case {
+        std::vector<std::string> args;
+        int seconds;
+    };
+    for (const Case& c : {Case{{}, 0}, Case{{"--park-seconds", "45"}, 45}, Case{{"--park-seconds", "0"}, 0}}) {
+        ParseResult r = ParseAppOptions(c.args);
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(r.options->parkSeconds, c.seconds);
+    }
+}
+
 TEST(ParkOption, TheSceneIsRaceParkOrMetaAndSceneOneFollowsIt) {
     struct Case {
         std::vector<std::string> args;
@@ -26,12 +38,14 @@ TEST(ParkOption, TheSceneIsRaceParkOrMetaAndSceneOneFollowsIt) {
         std::vector<std::string> args;
         const char* error;
     };
-    for (const Bad& c :
-         {Bad{{"--scene"}, "--scene needs race, park or meta"},
-          Bad{{"--scene", "moon"}, "--scene needs race, park or meta"},
-          Bad{{"--scene-one", "race"}, "--scene-one needs park or meta"},
-          Bad{{"--scene", "park", "--scene-one", "meta"}, "--scene park and --scene-one meta disagree"},
-          Bad{{"--scene-one", "park", "--scene", "meta"}, "--scene meta and --scene-one park disagree"}}) {
+    for (const Bad& c : {Bad{{"--scene"}, "--scene needs race, park or meta"},
+                         Bad{{"--scene", "moon"}, "--scene needs race, park or meta"},
+                         Bad{{"--scene-one", "race"}, "--scene-one needs park or meta"},
+                         Bad{{"--scene", "park", "--scene-one", "meta"}, "--scene park and --scene-one meta disagree"},
+                         Bad{{"--scene-one", "park", "--scene", "meta"}, "--scene meta and --scene-one park disagree"},
+                         Bad{{"--park-seconds"}, "--park-seconds needs a number"},
+                         Bad{{"--park-seconds", "-5"}, "--park-seconds needs a number"},
+                         Bad{{"--park-seconds", "half"}, "--park-seconds needs a number"}}) {
         ParseResult bad = ParseAppOptions(c.args);
         EXPECT_FALSE(bad.options);
         EXPECT_EQ(bad.error, c.error);
