@@ -69,8 +69,8 @@ TEST_F(ModeSwitch, TheMenusOfferLeadsIntoSceneOneAndTheVisitIsCounted) {
         EXPECT_EQ(ActiveScene(), SceneOne::kSceneIndex);
         EXPECT_EQ(Prefs::ArcadeIdlePlayedCount(), c.visits + 1);
         // The race asks for no ad on its way out.
-        if (AdsManager* ads = AdsManager::Instance.Get())
-            EXPECT_NE(ads->lastInterCallLocation, AdCallLocation::SwitchMode);
+        ASSERT_TRUE(AdsManager::Instance);
+        EXPECT_NE(AdsManager::Instance->lastInterCallLocation, AdCallLocation::SwitchMode);
     }
 }
 
