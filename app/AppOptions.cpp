@@ -24,6 +24,8 @@ std::string AppUsage() {
            "                      of the level as FILE (PNG) and quit\n"
            "  --scene NAME        start in the race (default), the park or the meta view: race, park, meta\n"
            "  --scene-one NAME    what the race leads to as scene 1: park (default) or meta\n"
+           "  --park-seconds S    in race autoplay, go into the park when the race offers it and play S\n"
+           "                      seconds of game time there before going back (default 0: straight back)\n"
            "  --help              this text\n";
 }
 
@@ -61,6 +63,9 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
         } else if (a == "--scene-one") {
             if (!value(o.sceneOne) || (o.sceneOne != "park" && o.sceneOne != "meta"))
                 return {std::nullopt, "--scene-one needs park or meta"};
+        } else if (a == "--park-seconds") {
+            if (!value(v) || !ParseNumber(v, o.parkSeconds) || o.parkSeconds < 0)
+                return {std::nullopt, "--park-seconds needs a number"};
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return {std::nullopt, "--screenshot needs a file"};
         } else {

@@ -20,6 +20,10 @@ struct AppOptions {
     std::string scene = "race";  // the scene to start in: "race", "park" or "meta"
     // What stands at scene 1, where the race leads: "park" or "meta" ("meta" with --scene meta).
     std::string sceneOne = "park";
+    // Race autoplay: game seconds of each park visit the race leads to (the menu's prompt
+    // into the first visit, then each level end's hand-over); 0 leaves the prompt alone and
+    // comes straight back from a hand-over.
+    int parkSeconds = 0;
     bool help = false;
 };
 

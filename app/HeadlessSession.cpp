@@ -43,6 +43,10 @@ std::string WhyUnplayable() {
     return {};
 }
 
+std::string DescribeVisit(const SceneOneVisit& v) {
+    return v.park ? v.parkOutcome.Describe() : v.meta.Describe();
+}
+
 int CountObjects() {
     int n = 0;
     for (GameObject* root : engine::detail::Roots())
@@ -93,11 +97,25 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
         LoadRace();
         r.unplayable = WhyUnplayable();
         LevelEndAutoplay::Tally tally;
+        const auto parkSeconds = static_cast<float>(options.parkSeconds);
         for (int level = 0; level < options.levels && r.unplayable.empty() && !Application::quitRequested(); ++level) {
             const int framesLeft = options.frames > 0 ? options.frames - Time::frameCount() : 0;
             if (options.frames > 0 && framesLeft <= 0) break;
             RaceScene::Scene scene = RaceScene::Current();
-            const MenuOutcome menu = LevelEndAutoplay::PlayMenu(scene, kFrameTime, SpinsIn(AddOns::Prefs::UserLev()));
+            MenuOutcome menu = LevelEndAutoplay::PlayMenu(scene, kFrameTime, SpinsIn(AddOns::Prefs::UserLev()));
+            // The menu's prompt into the park's first visit, taken as a player would.
+            if (parkSeconds > 0.0f && LevelEndAutoplay::TakeMenuParkPrompt(scene)) {
+                const SceneOneVisit visit =
+                    LevelEndAutoplay::VisitSceneOne(kFrameTime, parkSeconds, kLevelEndLimitSeconds);
+                r.sceneOneVisits.push_back(visit);
+                r.summary += DescribeVisit(visit) + "\n";
+                ++tally.parkVisits;
+                if (!visit.backToRace) break;
+                scene = RaceScene::Current();
+                const MenuOutcome again = LevelEndAutoplay::PlayMenu(scene, kFrameTime, false);
+                menu.upgrades.insert(menu.upgrades.end(), again.upgrades.begin(), again.upgrades.end());
+                menu.colour = again.colour;
+            }
             LevelOutcome outcome = RaceAutoplay::PlayLevel(scene, kFrameTime, kLevelLimitSeconds, framesLeft);
             r.levels.push_back(outcome);
             if (!outcome.racers[0].finished) {
@@ -107,9 +125,14 @@ SessionReport RunHeadlessSession(const AppOptions& options) {
             // The player's choices at the level end come from the game's own seeded draw.
             const bool early = Random::Range(0, 4) == 0;
             const bool multiply = Random::Range(0, 3) == 0;
-            const LevelEndOutcome end =
-                LevelEndAutoplay::PlayLevelEnd(scene, kFrameTime, early, multiply, kLevelEndLimitSeconds);
+            SceneOneVisit visit;
+            const LevelEndOutcome end = LevelEndAutoplay::PlayLevelEnd(scene, kFrameTime, early, multiply,
+                                                                       kLevelEndLimitSeconds, parkSeconds, &visit);
             r.summary += LevelEndAutoplay::Describe(outcome, menu, end) + "\n";
+            if (end.park && parkSeconds > 0.0f) {
+                r.sceneOneVisits.push_back(visit);
+                r.summary += DescribeVisit(visit) + "\n";
+            }
             r.menus.push_back(menu);
             r.levelEnds.push_back(end);
             tally.Add(menu, end);

@@ -6,7 +6,8 @@
 // and back when the game goes there). With --scene park the park is stepped instead, and
 // with autoplay its character walks the route to the piles; with --scene meta the meta
 // view, where autoplay buys what the race cash covers and goes back to the race.
-// --scene-one says which of the two the race leads to.
+// --scene-one says which of the two the race leads to, and with --park-seconds race
+// autoplay goes into it when the race offers it and plays it a while before going back.
 
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct SessionReport {
     // Autoplay only, one per level played through: the menu before it and its level end.
     std::vector<MenuOutcome> menus;
     std::vector<LevelEndOutcome> levelEnds;
+    // Race autoplay with --park-seconds: each visit of scene 1 the race led to, in order.
+    std::vector<SceneOneVisit> sceneOneVisits;
     int savedLevel = 0;   // the saved level count when the session ended
     ParkOutcome park;     // park autoplay only
     MetaOutcome meta;     // meta view autoplay only

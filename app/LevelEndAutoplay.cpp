@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/SceneOne.h"
 #include "content/park/ParkScene.h"
 #include "engine/Engine.h"
 #include "engine/core/StringFormat.h"
@@ -10,6 +11,9 @@
 #include "foundation/AddOns/Prefs.h"
 #include "monetization/AdsManagement/AdsManager.h"
 #include "monetization/AdsManagement/MrecLoadingScreen.h"
+#include "park/CashSystem/CashContainerHandler.h"
+#include "park/Data/DataManager.h"
+#include "park/TutorialManager.h"
 #include "race/Player/VehicleController.h"
 #include "race/SO/Vehicle.h"
 #include "race/UI/ArrowMultiplier.h"
@@ -135,6 +139,16 @@ int LevelEndPlayer::Multiplier() const {
     return _reward > 0 && _offer >= _reward ? _offer / _reward : 1;
 }
 
+void LevelEndPlayer::SettleClaim() {
+    // A multiplied claim that sends the player to the park is paid in the frame the scene goes.
+    if (!_outcome.claimed && _triedMultiplier && AddOns::Prefs::UserCash() != _cashBefore) Claimed(Multiplier());
+}
+
+void LevelEndPlayer::SceneOneReached() {
+    SettleClaim();
+    _outcome.park = true;
+}
+
 bool LevelEndPlayer::Done() const {
     return !_ui && SceneManager::GetActiveScene().buildIndex == RaceScene::kSceneIndex && UIManager::Instance;
 }
@@ -142,12 +156,12 @@ bool LevelEndPlayer::Done() const {
 void LevelEndPlayer::Act() {
     UIManager* ui = _ui.Get();
     if (!ui) {
-        // A multiplied claim that sends the player to the park is paid in the frame the scene goes.
-        if (!_outcome.claimed && _triedMultiplier && AddOns::Prefs::UserCash() != _cashBefore) Claimed(Multiplier());
+        SettleClaim();
         if (SceneManager::GetActiveScene().buildIndex == ParkScene::kSceneIndex) {
-            // The park's way back, as soon as it can be tapped.
+            // The park's way back, as soon as it can be tapped (on a first visit through
+            // the prompt the Race button opens).
             _outcome.park = true;
-            Press(GameObject::Find("RaceButton"));
+            if (!Press(GameObject::Find("PromptRaceButton"))) Press(GameObject::Find("RaceButton"));
         }
         return;
     }
@@ -192,10 +206,19 @@ LevelEndOutcome LevelEndPlayer::Finish() {
     return _outcome;
 }
 
-LevelEndOutcome PlayLevelEnd(RaceScene::Scene& s, float dt, bool earlyUnlock, bool multiply, float limitSeconds) {
+LevelEndOutcome PlayLevelEnd(RaceScene::Scene& s, float dt, bool earlyUnlock, bool multiply, float limitSeconds,
+                             float parkSeconds, SceneOneVisit* visit) {
     LevelEndPlayer player(s, earlyUnlock, multiply);
     const int frames = static_cast<int>(limitSeconds / dt);
+    bool visited = false;
     for (int n = 0; n < frames && !player.Done() && !Application::quitRequested(); ++n) {
+        if (parkSeconds > 0.0f && !visited && SceneManager::GetActiveScene().buildIndex == SceneOne::kSceneIndex) {
+            player.SceneOneReached();
+            visited = true;
+            const SceneOneVisit v = VisitSceneOne(dt, parkSeconds, limitSeconds);
+            if (visit) *visit = v;
+            continue;
+        }
         player.Act();
         Engine::StepFrame(dt);
     }
@@ -203,6 +226,45 @@ LevelEndOutcome PlayLevelEnd(RaceScene::Scene& s, float dt, bool earlyUnlock, bo
     // The new scene's first frames, as its menu before the play button.
     Engine::StepFrames(2, dt);
     return out;
+}
+
+bool TakeMenuParkPrompt(RaceScene::Scene& s) {
+    UIManager* ui = s.uiManager;
+    return ui && Press(ui->arcadeIdleTutorial.Get());
+}
+
+SceneOneVisit VisitSceneOne(float dt, float parkSeconds, float limitSeconds) {
+    SceneOneVisit v;
+    v.park = SceneOne::Registered() == SceneOne::Kind::Park;
+    const int frames = static_cast<int>(limitSeconds / dt);
+    auto inSceneOne = [] { return SceneManager::GetActiveScene().buildIndex == SceneOne::kSceneIndex; };
+    for (int n = 0; n < frames && !inSceneOne() && !Application::quitRequested(); ++n)
+        Engine::StepFrame(dt);
+    if (!inSceneOne()) return v;
+    if (v.park)
+        // A player who taps Race: the park saves as it is left, not in the background.
+        v.parkOutcome = ParkAutoplay::Play(ParkScene::Current(), dt, parkSeconds, 0, false);
+    else
+        v.meta = MetaAutoplay::Play(dt);
+    auto raceStands = [] {
+        return SceneManager::GetActiveScene().buildIndex == RaceScene::kSceneIndex && UIManager::Instance;
+    };
+    auto noteThePark = [&v] {
+        v.walletLeft = DataManager::UserCash;
+        v.pileCashLeft = 0;
+        for (const CashContainerHandler* p : ParkScene::Current().piles)
+            if (p) v.pileCashLeft += p->CashValue() + p->pendingCashValue();
+        v.tutorialStepLeft = static_cast<int>(TutorialManager::TutState);
+    };
+    for (int n = 0; n < frames && !raceStands() && !Application::quitRequested(); ++n) {
+        if (v.park && inSceneOne()) noteThePark();
+        if (inSceneOne() && !Press(GameObject::Find("PromptRaceButton"))) Press(GameObject::Find("RaceButton"));
+        Engine::StepFrame(dt);
+    }
+    v.backToRace = raceStands();
+    // The race scene's first frames, as its menu before the play button.
+    Engine::StepFrames(2, dt);
+    return v;
 }
 
 std::string Describe(const LevelOutcome& race, const MenuOutcome& menu, const LevelEndOutcome& end) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/MetaAutoplay.h"
+#include "app/ParkAutoplay.h"
 #include "app/RaceAutoplay.h"
 #include "content/race/RaceScene.h"
 #include "engine/core/Ref.h"
@@ -36,6 +38,19 @@ struct LevelEndOutcome {
     std::string stuck;
 };
 
+// A visit of the scene at index 1 that the race led to, played through.
+struct SceneOneVisit {
+    bool park = false;  // the park stood at scene 1 (else the meta view)
+    ParkOutcome parkOutcome;
+    MetaOutcome meta;
+    bool backToRace = false;  // its way back was taken and the race stands again
+    // The park as it stood in its last frame: the wallet, the cash lying in its piles and
+    // the tutorial's step (it may have changed after the visit's own save, on the way out).
+    int walletLeft = 0;
+    int pileCashLeft = 0;
+    int tutorialStepLeft = 0;
+};
+
 namespace LevelEndAutoplay {
 
 // Buys, while the cash covers one, the upgrade on show, and spins the wheel when asked to
@@ -49,6 +64,8 @@ public:
     LevelEndPlayer(RaceScene::Scene& scene, bool earlyUnlock, bool multiply);
     // Presses what the player presses in this frame, if anything.
     void Act();
+    // Scene 1 has taken over and is played by someone else: what the claim paid is noted.
+    void SceneOneReached();
     // The level end's scene has gone and the race scene stands anew.
     bool Done() const;
     // What happened; "stuck" names where, when the scene never went.
@@ -57,6 +74,7 @@ public:
 private:
     void Claimed(int multiplier);
     int Multiplier() const;
+    void SettleClaim();
 
     Ref<UIManager> _ui;
     Ref<PanelManager> _progression;
@@ -74,8 +92,18 @@ private:
 };
 
 // From the finish until the race scene has been loaded anew (through the park when the
-// game goes there).
-LevelEndOutcome PlayLevelEnd(RaceScene::Scene& scene, float dt, bool earlyUnlock, bool multiply, float limitSeconds);
+// game goes there, played for parkSeconds of game time when above 0).
+LevelEndOutcome PlayLevelEnd(RaceScene::Scene& scene, float dt, bool earlyUnlock, bool multiply, float limitSeconds,
+                             float parkSeconds = 0.0f, SceneOneVisit* visit = nullptr);
+
+// Taps the menu's prompt that leads into the park's first visit, when it is on show; true
+// when it did (scene 1 then loads at the end of the frame).
+bool TakeMenuParkPrompt(RaceScene::Scene& scene);
+
+// Plays the scene that stands (or is about to stand) at scene 1: the park's scripted
+// character for parkSeconds of game time, or the meta view's purchases; then takes its way
+// back (through the first visit's prompt when it asks) until the race scene stands anew.
+SceneOneVisit VisitSceneOne(float dt, float parkSeconds, float limitSeconds);
 
 // One line of a level played through: the race's line, then "; cash 1700 after the claim
 // (x1); unlocked Bicycle; upgraded Car to 3, Boat to 5; colour Red".

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <utility>
 
 #include "content/race/VehicleAssets.h"
 #include "engine/Engine.h"
@@ -21,6 +23,7 @@
 #include "park/ProductionSystem/ProductStorage.h"
 #include "park/ProductionSystem/StackHandler.h"
 #include "park/ProductionSystem/StackToStorageMover.h"
+#include "park/TutorialManager.h"
 #include "park/UI/HI_UIManager.h"
 #include "park/Unlockers/Unlocker.h"
 
@@ -82,10 +85,11 @@ std::string ParkOutcome::Describe() const {
             m.minute, m.customersServed, m.cashEarned, m.productsMade, m.cashCollected, m.productsDelivered,
             m.padsBought);
     out += text::Format(
-        "park autoplay: {0} customers came, {1} served, {2} cash earned, {3} products made, {4} shelved, {9} pads "
-        "bought; wallet {5} -> {6}; saved wallet {7}, {8} cash saved in the piles",
-        customersSpawned, customersServed(), cashEarned(), productsMade(), productsDelivered(), walletAtStart,
-        walletAtEnd, savedWallet, savedPileCash, padsBought());
+        "park autoplay: {0} customers came, {1} served, {2} cash earned, {3} products made, {4} shelved, {5} pads "
+        "bought; wallet {6} -> {7} ({8} of it the tutorial's gift); tutorial step {9}",
+        customersSpawned, customersServed(), cashEarned(), productsMade(), productsDelivered(), padsBought(),
+        walletAtStart, walletAtEnd, giftPicked, tutorialStep);
+    if (saved) out += text::Format("; saved wallet {0}, {1} cash saved in the piles", savedWallet, savedPileCash);
     return out;
 }
 
@@ -237,11 +241,15 @@ bool Script::ChooseProducts() {
 
 bool Script::ChoosePile() {
     int most = kPileWorthPicking - 1;
-    for (CashContainerHandler* p : _scene.layout.piles)
+    auto consider = [&](CashContainerHandler* p) {
         if (p && p->CashValue() > most && !p->isAdding()) {
             most = p->CashValue();
             _pile = p;
         }
+    };
+    for (CashContainerHandler* p : _scene.layout.piles)
+        consider(p);
+    if (_scene.tutorial) consider(_scene.tutorial->tutorialPile());
     if (!_pile) return false;
     const Vector3 spot = _pile->transform()->position();
     Begin(Kind::Pick, spot, spot, "pick up " + _pile->gameObject()->name);
@@ -317,7 +325,7 @@ void Script::Step(float dt) {
     _there += dt;
 }
 
-ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames) {
+ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames, bool background) {
     ParkOutcome o;
     Script script(scene);
     CustomerManager* customers = scene.layout.customers;
@@ -329,6 +337,17 @@ ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames
     Engine::StepFrame(dt);
     ++o.frames;
     o.walletAtStart = DataManager::UserCash;
+    // The tutorial's gift, told apart from what customers paid: its pile reports 0 once picked.
+    auto gift = std::make_shared<std::pair<int, int>>(0, 0);  // held, picked
+    if (CashContainerHandler* pile = scene.tutorial ? scene.tutorial->tutorialPile() : nullptr) {
+        gift->first = pile->CashValue();
+        pile->InitializeCashSaving(
+            [gift](int total) {
+                if (total == 0) gift->second += gift->first;
+                gift->first = total;
+            },
+            0);
+    }
     ParkMinute current;
     current.minute = 1;
     int lastServed = served(), lastEarned = HI_UIManager::TotalIncome, lastMade = made(), lastDelivered = 0;
@@ -372,10 +391,14 @@ ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames
     o.seconds = Time::time() - start;
     o.walletAtEnd = DataManager::UserCash;
     o.padLevelsAtEnd = script.padLevels();
+    o.giftPicked = gift->second;
     o.customersSpawned = CustomerManager::CustomerCount;
     for (const CashContainerHandler* p : scene.piles)
         if (p) o.pileCashAtEnd += p->CashValue() + p->pendingCashValue();
+    o.tutorialStep = static_cast<int>(TutorialManager::TutState);
+    if (!background) return o;
     // The phone goes to the background: the park saves.
+    o.saved = true;
     Application::SetPaused(true);
     Engine::StepFrame(dt);
     Application::SetPaused(false);

@@ -2,15 +2,17 @@
 // The park played without a person: a scripted character runs a visit of the park as a
 // player would, by the joystick: it serves the customers waiting at rides without an
 // attendant and at gates without a keeper, carries packages from the warehouse to the
-// shops whose shelves run low, picks up the cash lying in the piles, and pays the pads its
-// wallet covers (a ride's first). The visit reports, per minute of game time, the
-// customers served, the cash they paid, the products made and the pads bought.
+// shops whose shelves run low, picks up the cash lying in the piles (the tutorial's gift
+// among them), and pays the pads its wallet covers (a ride's first). The visit reports,
+// per minute of game time, the customers served, the cash they paid, the products made
+// and the pads bought.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "content/park/ParkScene.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 class CashContainerHandler;
@@ -40,10 +42,14 @@ struct ParkOutcome {
     int padLevelsAtEnd = 0;
     int frames = 0;
     float seconds = 0.0f;
-    // What the save file and the wallet preference hold after the park was left.
+    // What the save file and the wallet preference hold after the game went to the
+    // background at the end (only when it did).
+    bool saved = false;
     int savedWallet = 0;
     int savedPileCash = 0;  // the cash the saved piles hold
     int pileCashAtEnd = 0;  // the cash lying in the piles when the park was left
+    int giftPicked = 0;     // of the cash picked up, what the tutorial's pile gave
+    int tutorialStep = 0;   // the tutorial's step when the park was left
     int customersServed() const;
     int cashEarned() const;
     int productsMade() const;
@@ -92,11 +98,12 @@ private:
     size_t _leg = 0;
     Vector3 _leaveBy;
     float _there = 0.0f;  // seconds on the spot
-    RideHandler* _ride = nullptr;
-    EntryGateHandler* _gate = nullptr;
-    Unlocker* _pad = nullptr;
-    StackToStorageMover* _mover = nullptr;
-    CashContainerHandler* _pile = nullptr;
+    // What the script works at may go while it does (the tutorial's pile once picked).
+    Ref<RideHandler> _ride;
+    Ref<EntryGateHandler> _gate;
+    Ref<Unlocker> _pad;
+    Ref<StackToStorageMover> _mover;
+    Ref<CashContainerHandler> _pile;
     int _delivered = 0;
     struct PadSeen {
         bool known = false;
@@ -112,8 +119,9 @@ private:
 // them their ride zones; a run that opens the park directly does that first.
 void UnlockStartingVehicles(const std::string& contentDir);
 
-// Plays seconds of game time (or maxFrames frames, when above 0), then pauses the game
-// (which saves the park) and reads back what was saved.
-ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames = 0);
+// Plays seconds of game time (or maxFrames frames, when above 0), then, with background,
+// pauses the game (which saves the park) and reads back what was saved; without it the
+// park is left running, to be saved when it is left.
+ParkOutcome Play(ParkScene::Scene& scene, float dt, float seconds, int maxFrames = 0, bool background = true);
 
 }  // namespace ParkAutoplay

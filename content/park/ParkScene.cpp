@@ -7,6 +7,7 @@
 #include "content/park/HandProps.h"
 #include "content/park/ParkCameraRig.h"
 #include "content/park/ParkLayout.h"
+#include "content/park/ParkTutorial.h"
 #include "content/race/PanelParts.h"
 #include "content/race/RaceParts.h"
 #include "engine/Engine.h"
@@ -20,6 +21,7 @@
 #include "park/Player/InputController.h"
 #include "park/Player/PlayerController.h"
 #include "park/Triggers/PlayerTriggerHandler.h"
+#include "park/TutorialManager.h"
 #include "park/UI/HI_UIManager.h"
 #include "race/UI/SimplePanelManager.h"
 
@@ -128,8 +130,10 @@ HI_UIManager* BuildHud(Scene& s) {
     UiChild("CashIcon", wallet->transform(), {-150, 0}, {80, 60})->AddComponent<Image>()->color = {0.35f, 0.8f, 0.35f};
     GameObject* back = UiChild("RaceButton", canvas->transform(), {-400, 860}, {200, 110});
     back->AddComponent<Image>()->color = {0.9f, 0.45f, 0.2f};
-    back->AddComponent<Button>()->onClick.Add(hud, "SwitchToHyperCasualGameplay",
-                                              [hud] { hud->SwitchToHyperCasualGameplay(); });
+    // The first visit's first tap opens the tutorial's way-back prompt; later taps go.
+    Ref<TutorialManager> tutorial = s.tutorial;
+    back->AddComponent<Button>()->onClick.Add(
+        hud, "SwitchToHyperCasualGameplay", [hud, tutorial] { ParkTutorial::RaceButtonTapped(tutorial.Get(), *hud); });
     auto* label = UiChild("Label", back->transform(), {}, {200, 100})->AddComponent<Text>();
     label->SetText("Race");
     label->fontSize = 56.0f;
@@ -194,6 +198,7 @@ Scene Build(const Options& options) {
         BuildScope scope;
         RaceParts::BuildKeptServices();
         s.flights = BuildFlights();
+        s.tutorial = ParkTutorial::Create();
         s.data = GameObject::Create("DataManager")->AddComponent<DataManager>();
         s.data->themeParkDataSo = ParkData(options.contentDir);
         s.data->jsonFilePath = "park_tables.json";
@@ -209,6 +214,7 @@ Scene Build(const Options& options) {
                                  options.contentDir);
         ParkLayout::EquipCharacter(*s.player);
         s.piles = s.layout.piles;
+        ParkTutorial::Fit(*s.tutorial, s.layout, *s.player, s.hud->transform(), *s.hud);
 
         // Walking from the path towards the shop turns the view; walking back turns it back.
         GameObject* zone = GameObject::Create("ShopViewSwitch");

@@ -4,8 +4,8 @@
 // way back to the race and the joystick, the character with its carried stack, the camera
 // rig with a view switch zone, the park's grounds (ParkLayout): gates, ride zones,
 // warehouse, customers and the navigation mesh, and along the back promenade the park's
-// ambient life (AmbientWalkers, HandProps), and the unlock pads of the gates and zones
-// (ParkPads).
+// ambient life (AmbientWalkers, HandProps), the unlock pads of the gates and zones
+// (ParkPads) and the first visit's tutorial (ParkTutorial).
 
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@ class HI_UIManager;
 class Joystick;
 class MovementHandler;
 class PlayerController;
+class TutorialManager;
 
 namespace ParkScene {
 
@@ -45,6 +46,7 @@ struct Scene {
     Joystick* joystick = nullptr;
     PlayerController* player = nullptr;
     CameraManager* cameras = nullptr;
+    TutorialManager* tutorial = nullptr;
     ParkLayout::Layout layout;
     ParkPads::Pads pads;
     std::vector<CashContainerHandler*> piles;  // every pile: the gates', then each zone's ride and shop

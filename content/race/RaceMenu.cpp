@@ -54,14 +54,21 @@ void BuildMainLayer(UIManager& ui, Transform* canvas, RaceScene::MenuObjects& m)
     m.playButton->onClick.Add(&ui, "PlayLevel", [u = &ui] { u->PlayLevel(); });
     Tap(m.playButton, ui);
 
-    // The park button itself and what its prompt offers come with the park.
+    // The park button, once the park has been played; before that, the prompt that
+    // introduces it leads into the park's first visit.
     Button* park = LabelledButton("ArcadeIdleButton", t, "ParkButton", "Theme park", {0, -660}, {440, 140},
                                   {0.95f, 0.6f, 0.3f, 1.0f});
+    park->onClick.Add(&ui, "SwitchToArcadeIdle", [u = &ui] { u->SwitchToArcadeIdle(); });
+    Tap(park, ui);
     park->gameObject()->SetActive(false);
     ui.arcadeIdleButton = park->gameObject();
     GameObject* prompt = UiChild("ArcadeIdleTutorial", t, {0, -660}, {760, 140});
     prompt->AddComponent<Image>()->color = {1.0f, 0.95f, 0.8f, 0.9f};
-    Label("Text", prompt->transform(), "A theme park opens after your next level!", {}, {740, 120}, 40.0f);
+    Label("Text", prompt->transform(), "A theme park has opened: tap to visit it!", {}, {740, 120}, 40.0f)
+        ->raycastTarget = false;
+    auto* visit = prompt->AddComponent<Button>();
+    visit->onClick.Add(&ui, "SwitchToArcadeIdle", [u = &ui] { u->SwitchToArcadeIdle(); });
+    Tap(visit, ui);
     prompt->SetActive(false);
     ui.arcadeIdleTutorial = prompt;
 
