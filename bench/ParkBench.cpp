@@ -95,6 +95,7 @@ void SendOn(std::vector<Walker>& walkers, const std::vector<Vector3>& points, si
 // One 1/60 s frame of the park with the given number of customers walking, the
 // character walking in circles with six packages. With no customers it gives the rest of
 // the park's frame (and the engine's own allocations) to measure the customers against.
+// allocating_frames is the share of frames that allocate at all.
 static void BM_ParkFrame(benchmark::State& state) {
     ParkScene::Scene& park = OpenPark();
     park.layout.customers->spawnCount = 0;  // only the benchmark's own customers walk
@@ -116,10 +117,17 @@ static void BM_ParkFrame(benchmark::State& state) {
     for (int i = 0; i < 300; ++i)
         frame();
     const uint64_t before = CountedAllocations();
-    for (auto _ : state)
+    int64_t allocating = 0;
+    for (auto _ : state) {
+        const uint64_t at = CountedAllocations();
         frame();
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(CountedAllocations() - before) / static_cast<double>(state.iterations());
+        allocating += CountedAllocations() != at ? 1 : 0;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(CountedAllocations() - before) / frames;
+    // The frames of events (a package made at the warehouse, a wandering figure's pause)
+    // against those of plain walking, which should allocate nothing.
+    state.counters["allocating_frames"] = static_cast<double>(allocating) / frames;
     int walking = 0;
     for (const Walker& w : walkers)
         walking += w.customer->GetComponent<NavMeshAgent>()->velocity().magnitude() > 0.5f ? 1 : 0;

@@ -23,10 +23,12 @@ void Register(AudioSource* s) {
     if (Sys().hook == 0) {
         // Playback follows real time, as a device's audio does while the game is paused.
         Sys().hook = Engine::AddPhaseHook(EnginePhase::Render, [] {
+            // By index, not over a copy: a frame allocates nothing, and Advance neither
+            // adds nor removes a source.
             float dt = Time::unscaledDeltaTime();
-            std::vector<AudioSource*> copy = Sys().sources;
-            for (AudioSource* src : copy)
-                src->Advance(dt);
+            const std::vector<AudioSource*>& sources = Sys().sources;
+            for (size_t i = 0; i < sources.size(); ++i)
+                sources[i]->Advance(dt);
         });
     }
 }

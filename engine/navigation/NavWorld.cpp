@@ -363,13 +363,17 @@ void NavWorld::Step(float dt) {
         if (!a || a->_crowdIndex < 0) continue;
         const dtCrowdAgent& ag = *w.crowd->getAgent(a->_crowdIndex);
         Transform* t = a->transform();
-        t->SetPosition({ag.npos[0], ag.npos[1], ag.npos[2]});
-        a->_lastWritten = t->position();
+        const Vector3 at{ag.npos[0], ag.npos[1], ag.npos[2]};
         a->_velocity = {ag.vel[0], ag.vel[1], ag.vel[2]};
         Vector3 flat{ag.vel[0], 0.0f, ag.vel[2]};
+        // A turning agent's position and rotation are written together: each write marks
+        // the figure's whole hierarchy changed, once is enough.
         if (a->updateRotation && flat.magnitude() > kTurnMinSpeed)
-            t->SetRotation(Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(flat),
-                                                     std::max(0.0f, a->angularSpeed) * dt));
+            t->SetPositionAndRotation(at, Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(flat),
+                                                                    std::max(0.0f, a->angularSpeed) * dt));
+        else
+            t->SetPosition(at);
+        a->_lastWritten = t->position();
 
         if (!a->_targetSent) continue;
         switch (ag.targetState) {

@@ -352,9 +352,11 @@ TEST_F(NavigationTest, AgentsTurnTowardsTheirWayAtTheirAngularSpeed) {
 
     a->updateRotation = false;
     a->transform()->SetRotation(Quaternion::identity());
-    a->SetDestination({10, 0, 10});
-    StepFrames(50);
+    const Vector3 from = a->transform()->position(), to{10, 0, 10};
+    a->SetDestination(to);
+    StepFrames(120);
     EXPECT_EQ(a->transform()->rotation(), Quaternion::identity());
+    EXPECT_LT(Flat(a->transform()->position(), to), Flat(from, to) - 1.0f) << "it walks on without turning";
 }
 
 TEST_F(NavigationTest, AgentsPassEachOtherWithoutOverlapping) {
