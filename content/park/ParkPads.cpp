@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/park/PadLabel.h"
+#include "content/park/PadPop.h"
 #include "content/race/RaceParts.h"
 #include "engine/Engine.h"
 #include "foundation/AddOns/Debugger.h"
@@ -62,19 +63,21 @@ T* Pad(Transform* owner, const std::string& sceneId, Vector3 world, int32_t leve
     pad->unlockerSource = sources.unlock;
     pad->upgraderSource = sources.upgrade;
     pad->boxCollider = box;
-    UnlockerSize look;
-    look.position = go->transform()->localPosition();
-    look.width = -kPadSide * 100.0f;
-    look.height = kPadSide * 100.0f;
-    look.colliderSize = {kPadSide, 2.0f, kPadSide};
-    look.colliderCenter = {0, 1, 0};
-    pad->ulockingUnlockerSize = look;
-    pad->upgradeUnlockerSize = look;
+    UnlockerSize size;
+    size.position = go->transform()->localPosition();
+    size.width = -kPadSide * 100.0f;
+    size.height = kPadSide * 100.0f;
+    size.colliderSize = {kPadSide, 2.0f, kPadSide};
+    size.colliderCenter = {0, 1, 0};
+    pad->ulockingUnlockerSize = size;
+    pad->upgradeUnlockerSize = size;
 
-    // On the ground: the square and the bar that fills along it.
-    Block("Ground", go->transform(), world + Vector3{0, 0.03f, 0}, {kPadSide, 0.04f, kPadSide}, kPadGround);
+    // On the ground: the square and the bar that fills along it, under one look that pops.
+    GameObject* look = GameObject::Create("Look", go->transform());
+    look->transform()->SetPosition(world);
+    Block("Ground", look->transform(), world + Vector3{0, 0.03f, 0}, {kPadSide, 0.04f, kPadSide}, kPadGround);
     // The bar's holder spans the pad, so the bar's unit length is the pad's side.
-    GameObject* barHolder = GameObject::Create("Fill", go->transform());
+    GameObject* barHolder = GameObject::Create("Fill", look->transform());
     barHolder->transform()->SetPosition(world + Vector3{0, 0.07f, kPadSide * 0.35f});
     barHolder->transform()->SetLocalScale({kPadSide, 1, 1});
     GameObject* bar = GameObject::Create("FillBar", barHolder->transform());
@@ -117,6 +120,13 @@ T* Pad(Transform* owner, const std::string& sceneId, Vector3 world, int32_t leve
     fill->raycastTarget = false;
     fill->SetFillAmount(0.0f);
     pad->unlockFillImg = fill;
+
+    auto* animator = go->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(PadPop::Controller());
+    auto* pop = go->AddComponent<PadPop>();
+    pop->look = look->transform();
+    pop->label = static_cast<RectTransform*>(label->transform());
+    pad->unlockingCanvasAnimator = animator;
 
     auto* shown = go->AddComponent<PadLabel>();
     shown->label = static_cast<RectTransform*>(label->transform());

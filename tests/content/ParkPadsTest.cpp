@@ -6,8 +6,10 @@
 #include <set>
 #include <string>
 
+#include "content/park/PadPop.h"
 #include "content/park/ParkScene.h"
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "foundation/AddOns/Prefs.h"
 #include "park/Camera/CameraManager.h"
 #include "park/Data/DataManager.h"
@@ -90,4 +92,37 @@ TEST_F(ParkPadsTest, AFreshParkOffersTheFirstKeeperAndEachZonesRide) {
     EXPECT_EQ(park.layout.gates[0]->aiLevel, 0);
     for (const ParkLayout::Zone& z : park.layout.zones)
         EXPECT_EQ(z.ride->level, 0) << ToString(z.vehicle);
+}
+
+// The pad's animator plays its canvas: an offered pad grows from nothing with its label,
+// and "PopDown" shrinks both away before the pad is switched off; the trigger volume keeps
+// its size all along.
+TEST_F(ParkPadsTest, AnOfferedPadGrowsFromNothingAndItsPopDownShrinksItAway) {
+    ParkScene::Scene& park = Open();
+    Unlocker* keeper = nullptr;
+    for (Unlocker* pad : park.pads.all)
+        if (pad->NodeID() == ParkPads::KeeperId(0)) keeper = pad;
+    ASSERT_NE(keeper, nullptr);
+    const PadPop* pop = keeper->GetComponent<PadPop>();
+    ASSERT_NE(pop, nullptr);
+    ASSERT_EQ(keeper->unlockingCanvasAnimator.Get(), keeper->GetComponent<Animator>());
+    const Animator* animator = keeper->GetComponent<Animator>();
+    auto popping = [&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("PoppingUp"); };
+    for (int frame = 0; frame < 12 * 60 && !popping(); ++frame)
+        StepFrames(1);
+    ASSERT_TRUE(popping());
+    ASSERT_TRUE(keeper->gameObject()->activeSelf());
+    StepFrames(1);
+    const float early = pop->look->localScale().x;
+    EXPECT_LT(early, 0.9f) << "still growing";
+    StepSeconds(0.6f);
+    EXPECT_NEAR(pop->look->localScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(pop->label->localScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(keeper->transform()->localScale().x, 1.0f, 1e-6f);
+
+    keeper->unlockingCanvasAnimator->SetTrigger(Unlocker::PopDown);
+    StepSeconds(0.6f);
+    EXPECT_NEAR(pop->look->localScale().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(pop->label->localScale().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(keeper->transform()->localScale().x, 1.0f, 1e-6f);
 }
