@@ -95,9 +95,13 @@ void PhysicsWorld::Impl::RebuildQueryIndex() {
     q.reach.clear();
     q.waking.clear();
     const btCollisionObjectArray& all = world.getCollisionObjectArray();
+    // A collider standing alone is put to sleep when placed, and only placing it again
+    // (which rebuilds this list) wakes it; Bullet never wakes a static object itself.
     for (int i = 0; i < all.size(); ++i) {
         Info info = InfoOf(all[i]);
-        if (!info.col || info.col->body) q.waking.push_back(all[i]);
+        bool asleep =
+            info.col && !info.col->body && all[i]->getActivationState() == ISLAND_SLEEPING && all[i]->isStaticObject();
+        if (!asleep) q.waking.push_back(all[i]);
     }
     btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
     for (int i = 0; i < all.size(); ++i) {
