@@ -216,6 +216,9 @@ struct PhysicsWorld::Impl {
         struct Entry {
             btCollisionObject* object = nullptr;
             float lo = 0.0f, hi = 0.0f;  // the object's bounds along the axis
+            // Its bounds when the index was built: they can only have shrunk since (an
+            // object moved from Bullet's moving set to its fixed one loses its margin).
+            btVector3 mins, maxs;
         };
         int axis = 2;
         std::vector<Entry> still;  // by lo

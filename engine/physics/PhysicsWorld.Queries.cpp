@@ -123,7 +123,7 @@ void PhysicsWorld::Impl::RebuildQueryIndex() {
             continue;
         }
         const btDbvtVolume& v = LeafVolume(o);
-        q.still.push_back({o, v.Mins()[q.axis], v.Maxs()[q.axis]});
+        q.still.push_back({o, v.Mins()[q.axis], v.Maxs()[q.axis], v.Mins(), v.Maxs()});
     }
     // The long ones (a catch zone under the whole level, say) go to the loose list.
     if (!q.still.empty()) {
@@ -179,19 +179,27 @@ void PhysicsWorld::Impl::GatherCandidates(const btVector3& from, const btVector3
     };
     for (btCollisionObject* o : q.loose)
         consider(o);
-    // Along the index's axis: every still object whose bounds meet the cast's span there
-    // (widened a little; the exact test above decides).
+    // The still objects whose bounds meet the box the cast sweeps (widened a little; the
+    // exact test above decides), found along the index's axis.
+    btVector3 sweptMin, sweptMax;
+    for (int i = 0; i < 3; ++i) {
+        float lo = std::min(from[i], to[i]) + aabbMin[i], hi = std::max(from[i], to[i]) + aabbMax[i];
+        float pad = 1e-3f * (1.0f + std::abs(lo) + std::abs(hi));
+        sweptMin[i] = lo - pad;
+        sweptMax[i] = hi + pad;
+    }
     const int a = q.axis;
-    float spanLo = std::min(from[a], to[a]) + aabbMin[a], spanHi = std::max(from[a], to[a]) + aabbMax[a];
-    float pad = 1e-3f * (1.0f + std::abs(spanLo) + std::abs(spanHi));
-    spanLo -= pad;
-    spanHi += pad;
+    const float spanLo = sweptMin[a];
     auto end =
-        std::upper_bound(q.still.begin(), q.still.end(), spanHi, [](float z, const auto& e) { return z < e.lo; });
+        std::upper_bound(q.still.begin(), q.still.end(), sweptMax[a], [](float z, const auto& e) { return z < e.lo; });
     for (auto i = static_cast<std::ptrdiff_t>(end - q.still.begin()) - 1; i >= 0; --i) {
         if (q.reach[static_cast<size_t>(i)] < spanLo) break;
         const auto& e = q.still[static_cast<size_t>(i)];
-        if (e.hi >= spanLo) consider(e.object);
+        if (e.hi < spanLo) continue;
+        if (e.maxs.x() < sweptMin.x() || e.mins.x() > sweptMax.x() || e.maxs.y() < sweptMin.y() ||
+            e.mins.y() > sweptMax.y() || e.maxs.z() < sweptMin.z() || e.mins.z() > sweptMax.z())
+            continue;
+        consider(e.object);
     }
     std::sort(q.candidates.begin(), q.candidates.end(), [](const auto& x, const auto& y) {
         if (x.lower != y.lower) return x.lower < y.lower;
