@@ -17,6 +17,7 @@
 // destroyed.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -42,6 +43,11 @@ public:
     struct promise_type {
         WaitRequest wait;
         std::exception_ptr error;
+
+        // A routine's frame comes from blocks kept for reuse, so starting a routine while
+        // a level runs allocates nothing once one of its size has ended before.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -12,7 +12,14 @@ CoroutineHandle World::StartRoutine(Behaviour* owner, Coroutine routine, std::st
                         "' is inactive!");
         return {};
     }
-    auto task = std::make_unique<RoutineTask>();
+    std::unique_ptr<RoutineTask> task;
+    if (_spareRoutines.empty()) {
+        task = std::make_unique<RoutineTask>();
+    } else {
+        task = std::move(_spareRoutines.back());
+        _spareRoutines.pop_back();
+        task->stopped = task->finished = task->running = false;
+    }
     task->id = _nextRoutineId++;
     task->owner = owner->id();
     task->ownerObject = owner->gameObject()->id();
@@ -77,6 +84,7 @@ void World::SweepRoutines() {
             for (auto it = t.stack.rbegin(); it != t.stack.rend(); ++it)
                 it->destroy();
             t.stack.clear();
+            _spareRoutines.push_back(std::move(_routines[i]));
             _routines.erase(_routines.begin() + static_cast<long>(i));
         } else {
             ++i;

@@ -527,6 +527,7 @@ void World::Reset() {
     DestroyScene(true);
     DestroyRoutines();
     _routines.clear();
+    _spareRoutines.clear();
     _invokes.clear();
     _timedDestroys.clear();
     _pendingDestroy.clear();

@@ -207,6 +207,8 @@ private:
     std::vector<ObjectId> _activeChanged;  // the objects an activation changes, nested calls after
     std::vector<TimedDestroy> _timedDestroys;
     std::vector<std::unique_ptr<RoutineTask>> _routines;
+    // Ended routines' records, kept to be reused, so that starting one allocates nothing.
+    std::vector<std::unique_ptr<RoutineTask>> _spareRoutines;
     std::vector<InvokeEntry> _invokes;
     std::vector<uint64_t> _dueInvokes;  // reused by each frame's delayed calls
     std::vector<std::pair<double, uint64_t>> _invokeOrder;

@@ -107,6 +107,15 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
     return WorldSphereCast(origin, radius, direction, hit, maxDistance, layerMask, triggers);
 }
 
+Collider* Physics::RaycastCollider(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                   QueryTriggerInteraction triggers) {
+    if (S().queries) {
+        RaycastHit hit;
+        return S().queries->Raycast(origin, direction, hit, maxDistance, layerMask, triggers) ? hit.collider : nullptr;
+    }
+    return PhysicsWorld::Get().RaycastCollider(origin, direction, maxDistance, layerMask, HitTriggers(triggers));
+}
+
 bool Physics::WorldRaycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                            QueryTriggerInteraction triggers) {
     hit = {};

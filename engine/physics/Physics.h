@@ -35,6 +35,12 @@ public:
     static bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
                            float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The collider Raycast would report with the same arguments, or null: for callers
+    // that only ask what lies along the ray, which the world can often tell from the
+    // colliders' boxes without working out the hit.
+    static Collider* RaycastCollider(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+                                     int layerMask = DefaultRaycastLayers,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The physics world's own answers, whatever service is set.
     static bool WorldRaycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,

@@ -16,6 +16,7 @@
 // registration numbers of their colliders, so nothing depends on pointer values. Bullet
 // runs single-threaded with one fixed step per call.
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -163,7 +164,18 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    // Bullet's world, but its per-step bounds update visits only the objects that can be
+    // awake (bodies and what moves with them), in Bullet's own order, instead of every
+    // object of the level: the colliders standing alone are put to sleep when placed and
+    // only a re-placement (which updates their bounds itself) touches them.
+    struct StepWorld : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        Impl* impl = nullptr;
+        void updateAabbs() override;
+        // Only bodies keep a kinematic state, so only the objects that can be awake are asked.
+        void saveKinematicState(btScalar timeStep) override;
+    };
+    StepWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
     std::vector<std::unique_ptr<ColliderRec>> colliders;
     std::vector<std::unique_ptr<BodyRec>> bodies;
@@ -197,6 +209,47 @@ struct PhysicsWorld::Impl {
     void AddWatcher(ObjectId transform, Watcher w);
     void RemoveWatcher(ObjectId transform, const void* rec);
     uint64_t nextSeq = 1;
+    // What the casts look at instead of walking Bullet's tree (whose shape follows the
+    // order the track was built in): the colliders that stand still, sorted along the axis
+    // the level spreads over, and every other object, looked at one by one.
+    struct QueryIndex {
+        struct Entry {
+            btCollisionObject* object = nullptr;
+            float lo = 0.0f, hi = 0.0f;  // the object's bounds along the axis
+            // Its bounds when the index was built: they can only have shrunk since (an
+            // object moved from Bullet's moving set to its fixed one loses its margin).
+            btVector3 mins, maxs;
+        };
+        int axis = 2;
+        std::vector<Entry> still;  // by lo
+        std::vector<float> reach;  // the highest hi of still[0..i]
+        std::vector<btCollisionObject*> loose;
+        // The objects that may be awake, in the world's order: the bounds update's list.
+        std::vector<btCollisionObject*> waking;
+        struct Candidate {
+            btCollisionObject* object = nullptr;
+            float lower = 0.0f;  // no hit on it comes before this fraction of the cast
+            uint64_t seq = 0;
+        };
+        std::vector<Candidate> candidates;  // reused by every cast
+        // The hits an identity query found, each with the span its fraction lies in.
+        struct Bracket {
+            const Candidate* candidate = nullptr;
+            float lo = 0.0f, hi = 0.0f;
+            ColliderRec* rec = nullptr;
+            bool exact = false;
+        };
+        std::vector<Bracket> brackets;
+        bool dirty = true;
+    };
+    QueryIndex queryIndex;
+    // Objects joined or left the world, or a still one moved: the casts' index is rebuilt.
+    void QueryIndexChanged() { queryIndex.dirty = true; }
+    void RebuildQueryIndex();
+    // The objects a cast from `from` to `to`, its shape's bounds widened by aabbMin and
+    // aabbMax, could hit (the same test Bullet makes on its tree's leaves), nearest first.
+    void GatherCandidates(const btVector3& from, const btVector3& to, const btVector3& aabbMin,
+                          const btVector3& aabbMax, int mask, bool triggers);
     bool structureDirty = true;
     bool reassign = false;
     int stepHook = 0;

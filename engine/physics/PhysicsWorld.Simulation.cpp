@@ -46,6 +46,7 @@ void PhysicsWorld::Impl::ApplySettings(BodyRec& b) {
     if (b.inWorld && kinematic != b.builtKinematic) {
         world.removeRigidBody(&body);
         b.inWorld = false;
+        QueryIndexChanged();
     }
     int flags =
         body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
@@ -108,6 +109,7 @@ void PhysicsWorld::Impl::RefreshBody(BodyRec& b) {
         b.body->forceActivationState(DISABLE_DEACTIVATION);
         b.inWorld = true;
         added = true;
+        QueryIndexChanged();
     }
     if (!b.written || !Same(p, b.writtenPos) || !Same(q, b.writtenRot)) {
         // The transform was moved by the game: the body follows (keeping its velocity).
@@ -161,8 +163,31 @@ void PhysicsWorld::Impl::RefreshStandalone(ColliderRec& r) {
     if (!r.inWorld) {
         world.addCollisionObject(r.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
         r.inWorld = true;
+        QueryIndexChanged();
     } else if (moved) {
         world.updateSingleAabb(r.object.get());
+        if (!r.body) QueryIndexChanged();
+    }
+}
+
+// The step's passes over the objects, restricted to those that can be awake.
+
+void PhysicsWorld::Impl::StepWorld::updateAabbs() {
+    if (getForceUpdateAllAabbs()) {
+        btDiscreteDynamicsWorld::updateAabbs();
+        return;
+    }
+    if (impl->queryIndex.dirty) impl->RebuildQueryIndex();
+    for (btCollisionObject* o : impl->queryIndex.waking)
+        if (o->isActive()) updateSingleAabb(o);
+}
+
+void PhysicsWorld::Impl::StepWorld::saveKinematicState(btScalar timeStep) {
+    if (impl->queryIndex.dirty) impl->RebuildQueryIndex();
+    for (btCollisionObject* o : impl->queryIndex.waking) {
+        btRigidBody* body = btRigidBody::upcast(o);
+        if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject())
+            body->saveKinematicState(timeStep);
     }
 }
 

@@ -27,6 +27,7 @@ bool CompoundChildFilter(const btCollisionShape* s0, const btCollisionShape* s1)
 
 PhysicsWorld::Impl::Impl() {
     filter.impl = this;
+    world.impl = this;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     dispatcher.setNearCallback(&Impl::NearCallback);
     world.setForceUpdateAllAabbs(false);
@@ -116,7 +117,10 @@ BodyRec* PhysicsWorld::Impl::FindBody(const Collider& c) {
 }
 
 void PhysicsWorld::Impl::RemoveObject(ColliderRec& r) {
-    if (r.inWorld) world.removeCollisionObject(r.object.get());
+    if (r.inWorld) {
+        world.removeCollisionObject(r.object.get());
+        QueryIndexChanged();
+    }
     r.inWorld = false;
 }
 
@@ -271,6 +275,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
     for (ColliderRec* c : members)
         _impl->Detach(*c);
     if (b->inWorld) _impl->world.removeRigidBody(b->body.get());
+    _impl->QueryIndexChanged();
     rb->_rec = nullptr;
     if (auto* t = static_cast<Transform*>(Object::Resolve(b->transformId))) TransformWatch::Unwatch(t);
     _impl->RemoveWatcher(b->transformId, b);
@@ -371,6 +376,7 @@ void PhysicsWorld::MatrixChanged() {
             w.world.removeCollisionObject(c->object.get());
             w.world.addCollisionObject(c->object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
         }
+    w.QueryIndexChanged();
 }
 
 }  // namespace engine::detail

@@ -48,6 +48,8 @@ public:
                  bool hitTriggers);
     bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                     bool hitTriggers);
+    // The collider Raycast reports for the same ray (null on a miss), found without the hit.
+    Collider* RaycastCollider(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, bool hitTriggers);
 
     void Sync();
     void GravityChanged();

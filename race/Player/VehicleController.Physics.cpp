@@ -180,9 +180,10 @@ bool VehicleController::FrontSensing() {
 
 void VehicleController::DownSensing() {
     if (!downRayCast) return;
-    RaycastHit hit;
-    if (!Physics::Raycast(downRayCast->position(), Vector3::down(), hit, kDownRayLength, groundLayerMask.value)) return;
-    if (auto* detection = hit.collider->GetComponent<ObstacleDetection>())
+    Collider* below =
+        Physics::RaycastCollider(downRayCast->position(), Vector3::down(), kDownRayLength, groundLayerMask.value);
+    if (!below) return;
+    if (auto* detection = below->GetComponent<ObstacleDetection>())
         CurrentDownObstacle = ObstacleData(detection->obstacleType, detection->stoppingPoint);
 }
 

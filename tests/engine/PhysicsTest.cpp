@@ -174,6 +174,94 @@ TEST_F(PhysicsTest, SphereCastReportsTheTravelOfTheSphereAndSkipsWhatItStartsIn)
     EXPECT_FALSE(Physics::SphereCast({2.6f, 0, 0}, 0.5f, {0, 0, 1}, hit, 20.0f));
 }
 
+TEST_F(PhysicsTest, HitsAtTheSameDistanceGoToTheColliderRegisteredFirst) {
+    struct Case {
+        std::vector<std::string> created;  // coincident walls, in the order they are made
+        bool nearerWall;                   // a wall in front of them all
+    };
+    const Case cases[] = {
+        {{"a", "b"}, false},           {{"b", "a"}, false}, {{"c", "a", "b"}, false},
+        {{"b", "c", "a", "d"}, false}, {{"b", "a"}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<BoxCollider*> made;
+        for (const auto& name : c.created)
+            made.push_back(Box(name, {0, 0, 6}, {4, 4, 2}));
+        if (c.nearerWall) made.push_back(Box("nearer", {0, 0, 3}, {4, 4, 1}));
+        const std::string expected = c.nearerWall ? "nearer" : c.created.front();
+        SCOPED_TRACE(expected);
+        RaycastHit ray, sphere;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, ray, 20.0f));
+        EXPECT_EQ(ray.gameObject()->name, expected);
+        ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, sphere, 20.0f));
+        EXPECT_EQ(sphere.gameObject()->name, expected);
+        Collider* first = Physics::RaycastCollider({0, 0, 0}, {0, 0, 1}, 20.0f);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->gameObject()->name, expected);
+        for (BoxCollider* b : made)
+            Object::Destroy(b->gameObject());
+        StepFrames(1);
+    }
+}
+
+// The collider-only ray answers many rays from the boxes' shapes alone; over a track of
+// boxes (abutting, stacked, tilted, thin, long, in a body) it names what the full cast hits.
+TEST_F(PhysicsTest, RaycastColliderNamesWhatTheRaycastHits) {
+    constexpr int kGround = 6, kOther = 7;
+    std::vector<BoxCollider*> grounds;
+    for (int i = 0; i < 10; ++i)
+        grounds.push_back(Box("ground" + std::to_string(i), {0, -1, 10.0f + 20.0f * i}, {12, 2, 20}, kGround));
+    std::vector<BoxCollider*> cars;
+    for (float lane : {-4.5f, -1.5f, 1.5f, 4.5f})
+        cars.push_back(Box("car", {lane, 0.2f, 45.0f}, {2.6f, 0.4f, 2.4f}, kGround));
+    BoxCollider* ramp = Box("ramp", {0, 0.5f, 70}, {12, 2, 12}, kGround);
+    ramp->transform()->SetRotation(Quaternion::Euler(-14.0f, 0.0f, 0.0f));
+    Box("sensor", {0, 1.5f, 101}, {12, 3, 0.2f}, kOther);
+    Box("catch", {0, -25, 100}, {48, 2, 200});
+    Box("zone", {0, 1, 130}, {12, 2, 8}, kGround, true);
+    Rigidbody* lift = Body("lift", {0, 0.5f, 150}, {6, 1, 6}, true);
+    lift->gameObject()->SetLayer(kGround);
+
+    int compared = 0, hits = 0;
+    auto compareAll = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const Vector3 dirs[] = {{0, -1, 0},         {0, -1, 0.3f}, {0.2f, -1, -0.1f}, {0, 0, 1},
+                                {0.05f, -1, 0.02f}, {0, -0.3f, 1}, {0, -1, -0.3f},    {-1, -0.2f, 0.1f}};
+        for (const Vector3& dir : dirs)
+            for (float x : {-5.99f, -4.5f, -1.3f, 0.0f, 1.5f, 5.97f, 6.0f, 6.02f})
+                for (float y : {1.0f, 0.03f, -0.5f})
+                    for (float z = -0.5f; z < 201.0f; z += 1.13f)
+                        for (int mask : {Physics::AllLayers, 1 << kGround}) {
+                            Vector3 origin{x, y, z};
+                            RaycastHit hit;
+                            bool found = Physics::Raycast(origin, dir, hit, 12.0f, mask);
+                            Collider* named = Physics::RaycastCollider(origin, dir, 12.0f, mask);
+                            ++compared;
+                            hits += found;
+                            ASSERT_EQ(named, found ? hit.collider : nullptr)
+                                << "from " << x << ", " << y << ", " << z << " along " << dir.x << ", " << dir.y << ", "
+                                << dir.z << " mask " << mask << " hit " << (found ? hit.gameObject()->name : "")
+                                << " at " << hit.distance;
+                        }
+        // Rays along the seams between the ground boxes.
+        for (int i = 1; i < 10; ++i)
+            for (float dz : {-0.01f, 0.0f, 0.01f}) {
+                Vector3 origin{0.0f, 1.0f, 20.0f * i + dz};
+                RaycastHit hit;
+                bool found = Physics::Raycast(origin, Vector3::down(), hit, 12.0f);
+                EXPECT_EQ(Physics::RaycastCollider(origin, Vector3::down(), 12.0f), found ? hit.collider : nullptr);
+            }
+    };
+    compareAll("as built");
+    // Moved, switched off and lifted: the answers follow.
+    grounds[3]->transform()->SetPosition({0, -0.6f, 70});
+    cars[1]->SetEnabled(false);
+    lift->transform()->SetPosition({0, 0.8f, 150});
+    StepFrames(1);
+    compareAll("after changes");
+    EXPECT_GT(hits, compared / 4);  // the scene is mostly hit, not mostly missed
+}
+
 TEST_F(PhysicsTest, MovedObjectsAreSeenByTheNextQuery) {
     BoxCollider* box = Box("box", {0, 0, 5}, {1, 1, 1});
     RaycastHit hit;
