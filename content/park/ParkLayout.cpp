@@ -32,8 +32,20 @@ using ZEL::GT::GTComponentGraph;
 // x = 0, their queues reaching out into it.
 constexpr float kGateZ = -6.0f;
 constexpr float kGateX[] = {0.0f, -14.0f, 14.0f};
+// Two zones to a row, west then east, a row every kRowPitch metres up the avenue.
 constexpr float kZoneX = 20.0f;
-constexpr float kZoneRowZ[] = {8.0f, 30.0f, 52.0f};
+constexpr float kFirstRowZ = 8.0f;
+constexpr float kRowPitch = 22.0f;
+constexpr size_t kRows = (kZones.size() + 1) / 2;
+constexpr float kLastRowZ = kFirstRowZ + kRowPitch * static_cast<float>(kRows - 1);
+// A zone reaches this far up and down the avenue from its row, its decoration's pad the
+// farthest north and its shop's pile the farthest south.
+constexpr float kZoneReach = 11.0f;
+// The ground runs from behind the customers' spawn to a margin past the last row.
+constexpr float kGroundSouthZ = -32.0f;
+constexpr float kGroundNorthZ = kLastRowZ + kZoneReach + 5.0f;
+constexpr float kAvenueSouthZ = -18.0f;
+constexpr float kAvenueNorthZ = kLastRowZ + kZoneReach;
 // Queue points stand farther apart than a customer's move distance, so that every move
 // of the line sends the waiting customers on.
 constexpr float kQueueSpacing = 2.4f;
@@ -260,7 +272,8 @@ DecorHandler* BuildDecor(const Frame& f, VehicleType v, Transform* zone, Layout&
 
 void BuildZone(size_t index, VehicleType v, Layout& layout) {
     const bool west = index % 2 == 0;
-    const Frame f{{west ? -kZoneX : kZoneX, 0, kZoneRowZ[index / 2]}, west ? 1.0f : -1.0f};
+    const float rowZ = kFirstRowZ + kRowPitch * static_cast<float>(index / 2);
+    const Frame f{{west ? -kZoneX : kZoneX, 0, rowZ}, west ? 1.0f : -1.0f};
     const std::string name(ToString(v));
     GameObject* root = Empty("Zone" + name, nullptr, f.At(0, 0));
     Zone z;
@@ -354,10 +367,13 @@ CustomerManager* BuildCustomers(Layout& layout) {
 }
 
 void BuildGround() {
-    GameObject* ground = Block("Ground", nullptr, {0, -0.5f, 17}, {76, 1, 98}, {0.42f, 0.7f, 0.35f});
+    const float groundZ = (kGroundSouthZ + kGroundNorthZ) * 0.5f;
+    GameObject* ground =
+        Block("Ground", nullptr, {0, -0.5f, groundZ}, {76, 1, kGroundNorthZ - kGroundSouthZ}, {0.42f, 0.7f, 0.35f});
     ground->SetLayer(kGroundLayer);
     ground->AddComponent<BoxCollider>();
-    Block("Avenue", nullptr, {0, 0.01f, 22}, {10, 0.02f, 80}, kPath);
+    Block("Avenue", nullptr, {0, 0.01f, (kAvenueSouthZ + kAvenueNorthZ) * 0.5f},
+          {10, 0.02f, kAvenueNorthZ - kAvenueSouthZ}, kPath);
     Block("Plaza", nullptr, {0, 0.01f, -20}, {44, 0.02f, 20}, kPath);
 }
 

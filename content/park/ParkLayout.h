@@ -1,11 +1,11 @@
 #pragma once
 // The park's grounds as the scene holds them: the walkable ground, three entry gates with
-// their queues and cash piles, a ride zone for each of the race's starting vehicles (a
-// ride with seats, an exit point and a pile, a shop with its shelf, the mover the
-// character refills it through and a pile, a decoration; each with its queue), the
-// warehouse with its maker and the dump, the customers' spawner with its spawn and exit
-// points, the registry, the product settings, the navigation mesh built from the ground
-// and the obstacles. The unlock pads are ParkPads'.
+// their queues and cash piles, a ride zone for each of the race's vehicles (a ride with
+// seats, an exit point and a pile, a shop with its shelf, the mover the character refills
+// it through and a pile, a decoration; each with its queue), the warehouse with its maker
+// and the dump, the customers' spawner with its spawn and exit points, the registry, the
+// product settings, the navigation mesh built from the ground and the obstacles. The
+// unlock pads are ParkPads'.
 
 #include <array>
 #include <vector>
@@ -38,10 +38,15 @@ namespace ParkLayout {
 inline constexpr int kGroundLayer = 6;
 inline constexpr int kObstacleLayer = 7;
 
-// The ride zones laid out: the race's starting vehicles, the car zone (the tutorial's
-// first ride) first.
-inline constexpr std::array<VehicleType, 5> kZones{VehicleType::Car, VehicleType::Boat, VehicleType::Human,
-                                                   VehicleType::HoverBoard, VehicleType::Sleigh};
+// The ride zones laid out, one for each vehicle of the race: the starting vehicles first,
+// the car zone (the tutorial's first ride) leading, then the others in the race's order.
+// A zone's place in the list is its place along the avenue, so new zones go at the end.
+inline constexpr std::array<VehicleType, kVehicleTypeCount> kZones{
+    VehicleType::Car,      VehicleType::Boat,      VehicleType::Human,      VehicleType::HoverBoard,
+    VehicleType::Sleigh,   VehicleType::Bicycle,   VehicleType::Helicopter, VehicleType::Glider,
+    VehicleType::Drill,    VehicleType::KayakBoat, VehicleType::Bulldozer,  VehicleType::SpikesCar,
+    VehicleType::SnowBike, VehicleType::Roller,    VehicleType::FireTruck,  VehicleType::MonsterTruck,
+    VehicleType::Submarine};
 
 struct Zone {
     VehicleType vehicle = VehicleType::Car;

@@ -98,6 +98,17 @@ void ParkManager::OfferUnlocking() {
         graph->Load();
         Debugger::LogInfo(text::Format("Available Ride Zone: {0}", std::string(ToString(ride->rideVehicleType))));
     }
+    // A vehicle the race has unlocked but the scene lays out no zone for would otherwise
+    // leave the player nothing to open for it, without a word.
+    for (int i = 0; i < kVehicleTypeCount; ++i) {
+        const auto v = static_cast<VehicleType>(i);
+        if (!Prefs::VehicleIsUnlocked(v)) continue;
+        const bool laidOut = std::any_of(_rideHandlers.begin(), _rideHandlers.end(),
+                                         [v](const Ref<RideHandler>& r) { return r && r->rideVehicleType == v; });
+        if (!laidOut)
+            Debugger::LogWarning(
+                text::Format("No Ride Zone in the park for the unlocked vehicle: {0}", std::string(ToString(v))));
+    }
 }
 
 GTComponentGraph* ParkManager::GraphCompOfType(VehicleType vehicleType) const {

@@ -1,9 +1,10 @@
 #pragma once
 // The park scene's registry of entry gates and places. It finds them at creation, counts
 // the visit to the park mode, loads the unlock graph of every ride zone whose vehicle is
-// unlocked in the race (0.3 seconds after the park data arrives), chooses the gate a new
-// customer lines up at and the place a customer goes to next, and lets the warehouse
-// maker produce while any shop is open.
+// unlocked in the race (0.3 seconds after the park data arrives; an unlocked vehicle with
+// no zone in the scene is warned of by name), chooses the gate a new customer lines up at
+// and the place a customer goes to next, and lets the warehouse maker produce while any
+// shop is open.
 //
 // The registry order is the order in which the scene search returns the components; it
 // decides which gate or place wins a tie.

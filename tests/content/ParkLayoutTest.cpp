@@ -17,6 +17,7 @@
 #include "park/ProductionSystem/AutoProductMaker.h"
 #include "park/ProductionSystem/ProductStorage.h"
 #include "tests/support/SceneFixture.h"
+#include "unlock_graph/GTComponentGraph.h"
 
 namespace {
 class ParkLayoutTest : public SceneFixture {
@@ -80,29 +81,62 @@ TEST_F(ParkLayoutTest, EveryPointACustomerWalksToLiesOnTheNavigationMesh) {
     }
 }
 
-TEST_F(ParkLayoutTest, EachStartingVehicleHasAWholeRideZone) {
+// Every vehicle the race can unlock has its zone, whole, and only one.
+TEST_F(ParkLayoutTest, EveryVehicleHasAWholeRideZone) {
     ParkScene::Scene& park = Open();
     EXPECT_FALSE(log.Contains(LogType::Error, "RideZone Handlers Count mismatched"));
     ParkManager* registry = ParkManager::Instance.Get();
     ASSERT_TRUE(registry);
-    EXPECT_EQ(registry->rides().size(), ParkLayout::kZones.size());
-    EXPECT_EQ(registry->shops().size(), ParkLayout::kZones.size());
-    EXPECT_EQ(registry->decorations().size(), ParkLayout::kZones.size());
-    EXPECT_EQ(registry->unlockerGraphs().size(), ParkLayout::kZones.size());
+    EXPECT_EQ(registry->rides().size(), static_cast<size_t>(kVehicleTypeCount));
+    EXPECT_EQ(registry->shops().size(), static_cast<size_t>(kVehicleTypeCount));
+    EXPECT_EQ(registry->decorations().size(), static_cast<size_t>(kVehicleTypeCount));
+    EXPECT_EQ(registry->unlockerGraphs().size(), static_cast<size_t>(kVehicleTypeCount));
     EXPECT_EQ(registry->entryGates().size(), 3u);
-    for (VehicleType v :
-         {VehicleType::Car, VehicleType::Boat, VehicleType::Human, VehicleType::HoverBoard, VehicleType::Sleigh}) {
+    for (int i = 0; i < kVehicleTypeCount; ++i) {
+        const auto v = static_cast<VehicleType>(i);
+        SCOPED_TRACE(ToString(v));
+        int zones = 0;
+        for (const Ref<RideHandler>& r : registry->rides())
+            zones += r->rideVehicleType == v ? 1 : 0;
+        EXPECT_EQ(zones, 1);
         RideHandler* ride = registry->GetRideHandler(v);
-        ASSERT_TRUE(ride) << ToString(v);
-        EXPECT_TRUE(registry->GetShopHandler(v)) << ToString(v);
-        EXPECT_TRUE(registry->GetDecorHandler(v)) << ToString(v);
+        ASSERT_TRUE(ride);
+        ASSERT_TRUE(registry->GetShopHandler(v));
+        EXPECT_TRUE(registry->GetDecorHandler(v));
         EXPECT_EQ(ride->dummyCustomers.size(), 2u);
         EXPECT_TRUE(ride->exitPoint);
         EXPECT_TRUE(ride->cashContainerHandler);
         EXPECT_TRUE(registry->GetShopHandler(v)->productStorage);
         EXPECT_TRUE(registry->GetShopHandler(v)->cashContainerHandler);
+        // The graph of the zone is the one over its own ride.
+        ZEL::GT::GTComponentGraph* graph = registry->GraphCompOfType(v);
+        ASSERT_TRUE(graph);
+        EXPECT_EQ(graph->GetComponentInChildren<RideHandler>(true), ride);
     }
     EXPECT_TRUE(registry->storageProductAutoMaker);
     EXPECT_TRUE(park.layout.warehouseMaker->hasStorage());
     EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+// The zones a saved park and the tutorial know stay where they were as zones are added:
+// the first rows keep their vehicles, and no two zones share a row's side.
+TEST_F(ParkLayoutTest, ZonesKeepTheirPlacesAlongTheAvenue) {
+    ParkScene::Scene& park = Open();
+    struct Kept {
+        VehicleType vehicle;
+        Vector3 ride;  // where its ride stands
+    };
+    for (const Kept& k : {Kept{VehicleType::Car, {-26, 0, 10}}, Kept{VehicleType::Boat, {26, 0, 10}},
+                          Kept{VehicleType::Human, {-26, 0, 32}}, Kept{VehicleType::HoverBoard, {26, 0, 32}},
+                          Kept{VehicleType::Sleigh, {-26, 0, 54}}}) {
+        RideHandler* ride = ParkManager::Instance->GetRideHandler(k.vehicle);
+        ASSERT_TRUE(ride) << ToString(k.vehicle);
+        EXPECT_LT(Flat(ride->transform()->position(), k.ride), 0.01f) << ToString(k.vehicle);
+    }
+    for (size_t i = 0; i < park.layout.zones.size(); ++i)
+        for (size_t j = i + 1; j < park.layout.zones.size(); ++j)
+            EXPECT_GT(Flat(park.layout.zones[i].ride->transform()->position(),
+                           park.layout.zones[j].ride->transform()->position()),
+                      20.0f)
+                << ToString(park.layout.zones[i].vehicle) << " and " << ToString(park.layout.zones[j].vehicle);
 }

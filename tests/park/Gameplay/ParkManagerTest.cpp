@@ -180,6 +180,39 @@ TEST_F(Registry, TheZonesOfUnlockedVehiclesLoadTheirGraphsAfterTheDataArrives) {
     EXPECT_FALSE(log.Contains(LogType::Log, "Available Ride Zone: Bicycle"));
 }
 
+// The race can unlock a vehicle the scene lays out no zone for: the player is told which,
+// once per offer, and the zones that are there load as usual.
+TEST_F(Registry, AnUnlockedVehicleWithoutARideZoneIsNamed) {
+    for (VehicleType v : {VehicleType::Car, VehicleType::Helicopter, VehicleType::Sleigh})
+        PlayerPrefs::SetInt(std::string(ToString(v)), 1);
+    {
+        BuildScope scope;
+        for (VehicleType v : {VehicleType::Car, VehicleType::Boat}) {
+            GameObject* zone = GameObject::Create("Zone" + std::string(ToString(v)));
+            Place<RideHandler>("Ride", 1, 2, v, zone->transform());
+            Place<ShopHandler>("Shop", 1, 2, v, zone->transform());
+            Place<DecorHandler>("Decor", 1, 2, v, zone->transform());
+            zone->AddComponent<GTComponentGraph>();
+        }
+    }
+    Open();
+    DataManager::onDataUpdated.Invoke();
+    StepSeconds(0.35f);
+    struct Case {
+        VehicleType vehicle;
+        bool warned;  // unlocked in the race with no zone in the scene
+    };
+    for (const Case& c :
+         {Case{VehicleType::Car, false}, Case{VehicleType::Boat, false}, Case{VehicleType::Helicopter, true},
+          Case{VehicleType::Sleigh, true}, Case{VehicleType::Human, false}}) {
+        const std::string line =
+            "WARNING: No Ride Zone in the park for the unlocked vehicle: " + std::string(ToString(c.vehicle));
+        EXPECT_EQ(log.ContainsExactly(LogType::Warning, line), c.warned) << ToString(c.vehicle);
+    }
+    EXPECT_EQ(log.Count(LogType::Warning, "No Ride Zone"), 2);
+    EXPECT_TRUE(log.ContainsExactly(LogType::Log, "Available Ride Zone: Car"));
+}
+
 TEST_F(Registry, TheWarehouseMakerProducesWhileAnyShopIsOpen) {
     ShopHandler *a, *b;
     AutoProductMaker* maker;
