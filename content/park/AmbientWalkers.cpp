@@ -75,9 +75,9 @@ void BuildJogger(Transform* parent) {
     GameObject* track = GameObject::Create("JoggingTrack", parent);
     auto* spline = track->AddComponent<Spline>();
     spline->SetType(Spline::Type::Linear);
-    spline->SetPoints({{-24, 0, 39}, {24, 0, 39}});
+    spline->SetPoints({{-24, 0, kJoggingZ}, {24, 0, kJoggingZ}});
     GameObject* jogger = GameObject::Create("Jogger", parent);
-    jogger->transform()->SetPosition({-24, 0, 39});
+    jogger->transform()->SetPosition({-24, 0, kJoggingZ});
     auto* follower = jogger->AddComponent<SplineFollower>();
     follower->spline = spline;
     follower->followSpeed = 3.5f;
@@ -93,7 +93,7 @@ void BuildJogger(Transform* parent) {
 
 // An engine on a loop of track with two wagons, each trailing the one before.
 void BuildTrain(Transform* parent) {
-    constexpr Vector3 kCentre{26, 0, 22};
+    constexpr Vector3 kCentre = kTrainCentre;
     constexpr float kRadius = 2.6f;
     GameObject* track = GameObject::Create("TrainTrack", parent);
     track->transform()->SetPosition(kCentre);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/park/AmbientWalkers.h"
 #include "content/park/PropClipEvents.h"
 #include "engine/Engine.h"
 #include "park/Animation/CharacterIdleHandler.h"
@@ -54,7 +55,7 @@ PropData Prop(PropType type, std::vector<GameObject*> objects, float appear, flo
 Built Build() {
     Built b;
     GameObject* stand = GameObject::Create("SnackStand");
-    stand->transform()->SetPosition({-27, 0, 22});
+    stand->transform()->SetPosition(AmbientWalkers::kSnackStand);
     stand->transform()->SetEulerAngles({0, -90, 0});
     Shape("Counter", stand->transform(), {0, 0.5f, 0.9f}, {2.4f, 1.0f, 0.7f}, PrimitiveType::Cube, {0.9f, 0.6f, 0.3f});
     Shape("Awning", stand->transform(), {0, 2.6f, 0.6f}, {2.8f, 0.15f, 1.4f}, PrimitiveType::Cube, {0.9f, 0.2f, 0.3f});

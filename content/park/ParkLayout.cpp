@@ -32,18 +32,11 @@ using ZEL::GT::GTComponentGraph;
 // x = 0, their queues reaching out into it.
 constexpr float kGateZ = -6.0f;
 constexpr float kGateX[] = {0.0f, -14.0f, 14.0f};
-// Two zones to a row, west then east, a row every kRowPitch metres up the avenue.
+// Two zones to a row, west then east (the rows are in the header).
 constexpr float kZoneX = 20.0f;
-constexpr float kFirstRowZ = 8.0f;
-constexpr float kRowPitch = 22.0f;
-constexpr size_t kRows = (kZones.size() + 1) / 2;
-constexpr float kLastRowZ = kFirstRowZ + kRowPitch * static_cast<float>(kRows - 1);
-// A zone reaches this far up and down the avenue from its row, its decoration's pad the
-// farthest north and its shop's pile the farthest south.
-constexpr float kZoneReach = 11.0f;
-// The ground runs from behind the customers' spawn to a margin past the last row.
+// The ground runs from behind the customers' spawn to a margin past the back promenade.
 constexpr float kGroundSouthZ = -32.0f;
-constexpr float kGroundNorthZ = kLastRowZ + kZoneReach + 5.0f;
+constexpr float kGroundNorthZ = kPromenadeZ + 16.0f;
 constexpr float kAvenueSouthZ = -18.0f;
 constexpr float kAvenueNorthZ = kLastRowZ + kZoneReach;
 // Queue points stand farther apart than a customer's move distance, so that every move

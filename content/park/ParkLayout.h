@@ -48,6 +48,19 @@ inline constexpr std::array<VehicleType, kVehicleTypeCount> kZones{
     VehicleType::SnowBike, VehicleType::Roller,    VehicleType::FireTruck,  VehicleType::MonsterTruck,
     VehicleType::Submarine};
 
+// A row of two zones every kRowPitch metres up the avenue.
+inline constexpr float kFirstRowZ = 8.0f;
+inline constexpr float kRowPitch = 22.0f;
+inline constexpr size_t kRows = (kZones.size() + 1) / 2;
+inline constexpr float kLastRowZ = kFirstRowZ + kRowPitch * static_cast<float>(kRows - 1);
+// A zone reaches this far up and down the avenue from its row, its decoration's pad the
+// farthest north and its shop's pile the farthest south.
+inline constexpr float kZoneReach = 11.0f;
+// The back promenade runs across the avenue's end, past the last row of zones: the
+// park's ambient life (AmbientWalkers, HandProps) stands along it, from about 9 m before
+// this line to 11 m past it, clear of every zone and of the customers' ways.
+inline constexpr float kPromenadeZ = kLastRowZ + kZoneReach + 12.0f;
+
 struct Zone {
     VehicleType vehicle = VehicleType::Car;
     ZEL::GT::GTComponentGraph* graph = nullptr;

@@ -20,6 +20,7 @@
 #include "park/Player/PlayerController.h"
 #include "park/ProductionSystem/StackHandler.h"
 #include "tests/support/SceneFixture.h"
+#include "unlock_graph/GTComponentGraph.h"
 
 namespace {
 
@@ -177,3 +178,33 @@ TEST_F(ParkAmbience, TheCharactersHandsGoToTheirPlacementsWhileItHolds) {
 }
 
 }  // namespace
+
+namespace {
+std::vector<Vector3> RendererPlaces(const GameObject* root) {
+    std::vector<Vector3> out;
+    if (!root) return out;
+    for (const MeshRenderer* r : root->GetComponentsInChildren<MeshRenderer>(true))
+        out.push_back(r->transform()->position());
+    return out;
+}
+}  // namespace
+
+// The ambient life keeps to its promenade: nothing of it stands among the parts of a ride
+// zone, locked or open (a train through a shop, a stand in a queue).
+TEST_F(ParkAmbience, TheAmbientLifeStandsClearOfEveryRideZone) {
+    Open();
+    std::vector<Vector3> ambient = RendererPlaces(GameObject::Find("AmbientLife"));
+    const std::vector<Vector3> stand = RendererPlaces(GameObject::Find("SnackStand"));
+    ambient.insert(ambient.end(), stand.begin(), stand.end());
+    ASSERT_GT(ambient.size(), 10u);
+    ParkScene::Scene& park = ParkScene::Current();
+    ASSERT_EQ(park.layout.zones.size(), ParkLayout::kZones.size());
+    for (const ParkLayout::Zone& z : park.layout.zones) {
+        SCOPED_TRACE(ToString(z.vehicle));
+        for (const Vector3& part : RendererPlaces(z.graph->gameObject()))
+            for (const Vector3& a : ambient) {
+                const float dx = part.x - a.x, dz = part.z - a.z;
+                ASSERT_GT(std::sqrt(dx * dx + dz * dz), 4.0f) << "a zone's part at " << part.x << ", " << part.z;
+            }
+    }
+}
