@@ -24,24 +24,6 @@ GameObject* Part(const char* name, Transform* parent, Vector3 at, Vector3 size, 
     return go;
 }
 
-std::shared_ptr<AnimatorController> WalkerController() {
-    static const auto controller = [] {
-        auto c = std::make_shared<AnimatorController>();
-        c->name = "ParkCustomer";
-        c->parameters = {{"Speed", AnimatorControllerParameterType::Float},
-                         {"Holding", AnimatorControllerParameterType::Bool}};
-        AnimatorLayerDef base;
-        base.name = "Base";
-        base.defaultState = "Idle";
-        base.states = {{"Idle", 1.0f, true, 1.0f, {}}, {"Walk", 0.8f, true, 1.0f, {}}};
-        base.transitions = {{"Idle", "Walk", {{AnimatorCondition::Mode::Greater, "Speed", 0.5f}}},
-                            {"Walk", "Idle", {{AnimatorCondition::Mode::Less, "Speed", 0.5f}}}};
-        c->layers = {base};
-        return c;
-    }();
-    return controller;
-}
-
 GameObject* Build(const Settings& s) {
     GameObject* go = GameObject::Create("Customer");
     auto* agent = go->AddComponent<NavMeshAgent>();
@@ -56,7 +38,8 @@ GameObject* Build(const Settings& s) {
     GameObject* body =
         Part("Body", go->transform(), {0, 0.9f, 0}, {0.7f, 0.9f, 0.7f}, {0.85f, 0.35f, 0.55f}, PrimitiveType::Capsule);
     Part("Head", body->transform(), {0, 1.25f, 0}, {0.6f, 0.6f, 0.6f}, {0.95f, 0.85f, 0.7f}, PrimitiveType::Sphere);
-    body->AddComponent<Animator>()->SetRuntimeAnimatorController(WalkerController());
+    static const AnimatorControllerRef controller = WalkingFigureController("ParkCustomer");
+    body->AddComponent<Animator>()->SetRuntimeAnimatorController(controller);
     body->AddComponent<AnimationController>()->maxMovementIndex = 1;
 
     GameObject* holder = GameObject::Create("StackHolder", go->transform());
@@ -95,6 +78,21 @@ GameObject* Build(const Settings& s) {
     return go;
 }
 }  // namespace
+
+std::shared_ptr<AnimatorController> WalkingFigureController(const std::string& name) {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = name;
+    c->parameters = {{"Speed", AnimatorControllerParameterType::Float},
+                     {"Holding", AnimatorControllerParameterType::Bool}};
+    AnimatorLayerDef base;
+    base.name = "Base";
+    base.defaultState = "Idle";
+    base.states = {{"Idle", 1.0f, true, 1.0f, {}}, {"Walk", 0.8f, true, 1.0f, {}}};
+    base.transitions = {{"Idle", "Walk", {{AnimatorCondition::Mode::Greater, "Speed", 0.5f}}},
+                        {"Walk", "Idle", {{AnimatorCondition::Mode::Less, "Speed", 0.5f}}}};
+    c->layers = {base};
+    return c;
+}
 
 Prefab Make(const Settings& settings) {
     return Prefab("Customer", [settings] { return Build(settings); });

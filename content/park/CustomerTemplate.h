@@ -3,6 +3,10 @@
 // carried stack (one product), its animation driver, and the behaviour tree that walks it:
 // a follow task walking to "targetPoint" beside GoToTarget and QueueChecker.
 
+#include <memory>
+#include <string>
+
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Prefab.h"
 
 namespace CustomerTemplate {
@@ -17,5 +21,9 @@ struct Settings {
 };
 
 Prefab Make(const Settings& settings = {});
+
+// A figure that stands idle or walks by its "Speed" and may hold a carried item
+// ("Holding"): the customers' and the park character's animator.
+std::shared_ptr<AnimatorController> WalkingFigureController(const std::string& name);
 
 }  // namespace CustomerTemplate

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/park/AmbientWalkers.h"
+#include "content/park/CustomerTemplate.h"
 #include "content/park/HandProps.h"
 #include "content/park/ParkCameraRig.h"
 #include "content/park/ParkLayout.h"
@@ -97,17 +98,7 @@ PlayerController* BuildCharacter(Camera*) {
     GameObject* body =
         Block("Body", go->transform(), {0, 1, 0}, {0.9f, 1.0f, 0.9f}, {0.25f, 0.45f, 0.9f}, PrimitiveType::Capsule);
     Block("Nose", body->transform(), {0, 1.4f, 0.4f}, {0.3f, 0.3f, 0.3f}, {0.95f, 0.85f, 0.7f});
-    auto controller = std::make_shared<AnimatorController>();
-    controller->name = "ParkCharacter";
-    controller->parameters = {{"Speed", AnimatorControllerParameterType::Float},
-                              {"Holding", AnimatorControllerParameterType::Bool}};
-    AnimatorLayerDef base;
-    base.name = "Base";
-    base.defaultState = "Idle";
-    base.states = {{"Idle", 1.0f, true, 1.0f, {}}, {"Walk", 0.8f, true, 1.0f, {}}};
-    base.transitions = {{"Idle", "Walk", {{AnimatorCondition::Mode::Greater, "Speed", 0.5f}}},
-                        {"Walk", "Idle", {{AnimatorCondition::Mode::Less, "Speed", 0.5f}}}};
-    controller->layers = {base};
+    auto controller = CustomerTemplate::WalkingFigureController("ParkCharacter");
     body->AddComponent<Animator>()->SetRuntimeAnimatorController(controller);
     auto* anim = body->AddComponent<AnimationController>();
     anim->maxMovementIndex = 1;
