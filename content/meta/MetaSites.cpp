@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/Shapes.h"
 #include "engine/Engine.h"
 
 namespace MetaSites {
@@ -13,15 +14,7 @@ constexpr float kPi = 3.14159265f;
 const Color kStyleColours[3] = {{0.85f, 0.35f, 0.3f}, {0.3f, 0.5f, 0.9f}, {0.95f, 0.78f, 0.25f}};
 const PrimitiveType kStyleShapes[3] = {PrimitiveType::Cube, PrimitiveType::Cylinder, PrimitiveType::Capsule};
 
-GameObject* Shape(const std::string& name, Transform* parent, Vector3 local, Vector3 size, PrimitiveType shape,
-                  const MaterialRef& material) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(local);
-    go->transform()->SetLocalScale(size);
-    go->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(shape);
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
-    return go;
-}
+using Shapes::Shape;
 
 // A model of 2 x stage + 3 parts: tiers that narrow as they rise, with towers beside them.
 // The building's kind sets the proportions; the style the shape of every part.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/Shapes.h"
 #include "engine/Engine.h"
 #include "park/Animation/FollowDollyCart.h"
 #include "park/Animation/WanderAI.h"
@@ -15,15 +16,7 @@ namespace AmbientWalkers {
 namespace {
 constexpr float kPi = 3.14159265f;
 
-GameObject* Shape(const std::string& name, Transform* parent, Vector3 local, Vector3 size, PrimitiveType shape,
-                  Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(local);
-    go->transform()->SetLocalScale(size);
-    go->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(shape);
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(name, color));
-    return go;
-}
+using Shapes::Shape;
 
 // Standing idles (IdleIndex 0-2), and walking from a "Speed" above a half.
 AnimatorControllerRef FigureController(const char* name) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/Shapes.h"
 #include "engine/Engine.h"
 #include "engine/ai/BehaviourTree.h"
 #include "engine/ai/Follow.h"
@@ -15,14 +16,7 @@
 namespace CustomerTemplate {
 
 namespace {
-GameObject* Part(const char* name, Transform* parent, Vector3 at, Vector3 size, Color color, PrimitiveType shape) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(at);
-    go->transform()->SetLocalScale(size);
-    go->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(shape);
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(name, color));
-    return go;
-}
+using Shapes::Shape;
 
 GameObject* Build(const Settings& s) {
     GameObject* go = GameObject::Create("Customer");
@@ -36,8 +30,8 @@ GameObject* Build(const Settings& s) {
 
     // The figure: a coloured body and a head; the product rides before its chest.
     GameObject* body =
-        Part("Body", go->transform(), {0, 0.9f, 0}, {0.7f, 0.9f, 0.7f}, {0.85f, 0.35f, 0.55f}, PrimitiveType::Capsule);
-    Part("Head", body->transform(), {0, 1.25f, 0}, {0.6f, 0.6f, 0.6f}, {0.95f, 0.85f, 0.7f}, PrimitiveType::Sphere);
+        Shape("Body", go->transform(), {0, 0.9f, 0}, {0.7f, 0.9f, 0.7f}, PrimitiveType::Capsule, {0.85f, 0.35f, 0.55f});
+    Shape("Head", body->transform(), {0, 1.25f, 0}, {0.6f, 0.6f, 0.6f}, PrimitiveType::Sphere, {0.95f, 0.85f, 0.7f});
     static const AnimatorControllerRef controller = WalkingFigureController("ParkCustomer");
     body->AddComponent<Animator>()->SetRuntimeAnimatorController(controller);
     body->AddComponent<AnimationController>()->maxMovementIndex = 1;

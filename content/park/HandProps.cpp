@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/Shapes.h"
 #include "content/park/AmbientWalkers.h"
 #include "content/park/PropClipEvents.h"
 #include "engine/Engine.h"
@@ -12,15 +13,7 @@
 namespace HandProps {
 
 namespace {
-GameObject* Shape(const std::string& name, Transform* parent, Vector3 local, Vector3 size, PrimitiveType shape,
-                  Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetLocalPosition(local);
-    go->transform()->SetLocalScale(size);
-    go->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(shape);
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(name, color));
-    return go;
-}
+using Shapes::Shape;
 
 // One serving round of six seconds: the tray comes out and goes back, then the coffee.
 AnimatorControllerRef VendorController() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/Shapes.h"
 #include "content/park/CustomerTemplate.h"
 #include "engine/Engine.h"
 #include "park/Animation/SetIk.h"
@@ -50,15 +51,7 @@ const Color kCash{0.35f, 0.8f, 0.35f};
 const Color kSpot{0.95f, 0.95f, 0.5f};
 const Color kWorker{0.2f, 0.6f, 0.9f};
 
-GameObject* Block(const std::string& name, Transform* parent, Vector3 at, Vector3 size, Color color,
-                  PrimitiveType shape = PrimitiveType::Cube) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetPosition(at);
-    go->transform()->SetLocalScale(size);
-    go->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(shape);
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(name, color));
-    return go;
-}
+using Shapes::Block;
 
 // An obstacle the customers walk round and the character cannot pass.
 GameObject* Solid(const std::string& name, Transform* parent, Vector3 at, Vector3 size, Color color,

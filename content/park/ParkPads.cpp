@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/Shapes.h"
 #include "content/park/PadLabel.h"
 #include "content/park/PadPop.h"
 #include "content/race/RaceParts.h"
@@ -35,14 +36,7 @@ int32_t LevelsOf(const PriceRecord& r) {
     return static_cast<int32_t>(Length(r.pricingLevels));
 }
 
-GameObject* Block(const std::string& name, Transform* parent, Vector3 at, Vector3 size, Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetPosition(at);
-    go->transform()->SetLocalScale(size);
-    go->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(PrimitiveType::Cube);
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(name, color));
-    return go;
-}
+using Shapes::Block;
 
 using RaceParts::UiChild;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/Shapes.h"
 #include "content/park/AmbientWalkers.h"
 #include "content/park/CustomerTemplate.h"
 #include "content/park/HandProps.h"
@@ -44,15 +45,7 @@ std::shared_ptr<ThemeParkDataSO> ParkData(const std::string& contentDir) {
     return asset;
 }
 
-GameObject* Block(const std::string& name, Transform* parent, Vector3 position, Vector3 size, Color color,
-                  PrimitiveType shape = PrimitiveType::Cube) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetPosition(position);
-    go->transform()->SetLocalScale(size);
-    go->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(shape);
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(name, color));
-    return go;
-}
+using Shapes::Block;
 
 CashManager* BuildCashManager() {
     auto* cash = GameObject::Create("CashManager")->AddComponent<CashManager>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Shapes.h"
 #include "content/park/ParkLayout.h"
 #include "content/race/RaceParts.h"
 #include "content/race/UiPieces.h"
@@ -30,14 +31,7 @@ constexpr float kArrowHeight = 3.0f;
 const Color kCash{0.35f, 0.8f, 0.35f};
 const Color kArrow{1.0f, 0.85f, 0.1f};
 
-GameObject* Block(const std::string& name, Transform* parent, Vector3 at, Vector3 size, Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->SetPosition(at);
-    go->transform()->SetLocalScale(size);
-    go->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(PrimitiveType::Cube);
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(name, color));
-    return go;
-}
+using Shapes::Block;
 
 // Four columns of bills in a trigger the character stands in, as the other piles.
 void Pile(Transform* parent, Vector3 at) {
