@@ -45,6 +45,9 @@ struct PadOptions {
     bool adsFill = true;
     std::optional<int> wallet;  // the saved wallet, when not the one saved before
     bool keepSave = false;      // load what the last run saved, rather than a fresh park
+    // The tables price the first gate and the first ride zone only: the second gate's pads
+    // and the car zone's find no entry of theirs in the park record.
+    bool firstGateAndZoneOnly = false;
 };
 
 class PadFixture : public SceneFixture {
@@ -86,6 +89,13 @@ protected:
                 .ridePricingRecord = {MakeArray<int32_t>(o.ridePrices.size())};
             *(*asset->themeParkData.pricings.rideZonePricings)[static_cast<size_t>(VehicleType::Car)]
                  .ridePricingRecord.pricingLevels = o.ridePrices;
+            if (o.firstGateAndZoneOnly) {
+                Pricings& p = asset->themeParkData.pricings;
+                p.entryGatePricings.priceRecords->resize(1);
+                p.entryGateKeeperPricing.priceRecords->resize(1);
+                p.rideZonePricings->resize(1);
+                asset->themeParkData.stats.rideZoneStats->resize(1);
+            }
             data = GameObject::Create("DataManager")->AddComponent<DataManager>();
             data->themeParkDataSo = asset;
             cash = GameObject::Create("CashManager")->AddComponent<CashManager>();

@@ -100,6 +100,33 @@ TEST_F(PadAds, TheAdIsAskedForAfterTheStayAndItsAnswerDecidesTheLevel) {
     }
 }
 
+// The pad destroyed (its zone unloaded, say) while its rewarded ad plays: the reward that
+// comes after finds no pad and buys nothing.
+TEST_F(PadAds, TheAdsAnswerAfterThePadIsDestroyedBuysNothing) {
+    SaveParkFile(ParkWithRide({0, 0, 0, true}));
+    Options o;
+    o.ads = true;
+    Build(o);
+    ridePad->unlockerSource = LevelUpSource::Ad;
+    ridePad->BeVisible();
+    Poll();
+    ASSERT_TRUE(ridePad->adMode());
+    const int shownBefore = RewardedShows();
+    ridePad->TriggerEnter(character);
+    Stay(ridePad, 1.6f);
+    ASSERT_EQ(monetization.adsManager->GetLastCallLocation(AdType::Rewarded), AdCallLocation::Unlocker);
+    ASSERT_EQ(RewardedShows(), shownBefore + 1);
+    Object::Destroy(ridePad->gameObject());
+    ridePad = nullptr;
+    StepFrames(1);
+    // The ad plays out and grants its reward.
+    StepSeconds(2.0f);
+    EXPECT_FALSE(monetization.adsManager->RewardCompleted) << "the ad has answered";
+    EXPECT_EQ(ride->level, 0);
+    EXPECT_EQ(CarZone(&RideZone::rideLevelUpData).level, 0);
+    EXPECT_EQ(DataManager::UserCash, 0);
+}
+
 TEST_F(PadAds, LeavingBeforeTheAdRunsTheBarBackAndANewStayStartsAfresh) {
     SaveParkFile(ParkWithRide({0, 0, 0, true}));
     Options o;

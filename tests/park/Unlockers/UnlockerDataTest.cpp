@@ -79,6 +79,77 @@ TEST_F(PadData, APricePaidInFullWhoseLevelUpNeverRanIsCompletedAtTheNextStart) {
     }
 }
 
+// A level priced at nothing, or a table with no levels, has nothing to pay: its pad is not
+// shown, and the start does not take its price for paid and give the level away.
+TEST_F(PadData, ALevelPricedAtNothingIsNeitherShownNorGivenAway) {
+    struct Case {
+        const char* what;
+        std::vector<int32_t> prices;
+        uint8_t level;
+    };
+    for (const Case& c :
+         {Case{"a first level at 0", {0, 251}, 0}, Case{"an upgrade at 0", {101, 0}, 1}, Case{"no levels", {}, 0}}) {
+        SCOPED_TRACE(c.what);
+        ResetEngine();
+        SaveParkFile(ParkWithRide({c.level, 0, 0, true}));
+        Options o;
+        o.ridePrices = c.prices;
+        o.wallet = 1000;
+        Build(o);
+        EXPECT_EQ(ridePad->total(), 0);
+        EXPECT_EQ(ride->level, c.level);
+        EXPECT_EQ(CarZone(&RideZone::rideLevelUpData).level, c.level);
+        EXPECT_FALSE(log.Contains(LogType::Log, "completing the paid level"));
+        EXPECT_FALSE(ridePad->gameObject()->activeSelf());
+        EXPECT_FALSE(ridePad->isVisible());
+        // Offered by the graph: still nothing to show.
+        ridePad->MakeUnlockable(c.level + 1);
+        StepSeconds(c.level == 0 ? 0.6f : 5.1f);
+        EXPECT_FALSE(ridePad->gameObject()->activeSelf());
+        EXPECT_EQ(ridePad->level(), c.level);
+        EXPECT_EQ(DataManager::UserCash, 1000);
+    }
+}
+
+// Pads whose gate or zone the tables do not price find no entry in the park record: each
+// says so and stays hidden, through the start, the graph's offer and the park's save.
+TEST_F(PadData, APadWithoutAnEntryInTheParkRecordIsLoggedAndStaysHidden) {
+    Options o;
+    o.firstGateAndZoneOnly = true;
+    o.wallet = 1000;
+    Build(o);
+    const int carZone = static_cast<int>(VehicleType::Car);
+    struct Case {
+        Unlocker* pad;
+        int entry;
+    };
+    const Case cases[] = {{gatePads[1], 1},      {keeperPads[1], 1}, {ridePad, carZone},
+                          {rideboyPad, carZone}, {shopPad, carZone}, {decorPad, carZone}};
+    auto missing = [](const Case& c) {
+        return c.pad->GetName() + ": the park record has no entry " + std::to_string(c.entry);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(missing(c));
+        EXPECT_TRUE(log.Contains(LogType::Error, missing(c))) << "at the start";
+        EXPECT_FALSE(c.pad->gameObject()->activeSelf());
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(missing(c));
+        log.Clear();
+        c.pad->MakeUnlockable(1);
+        c.pad->BeVisible();
+        StepSeconds(0.6f);
+        EXPECT_TRUE(log.Contains(LogType::Error, missing(c))) << "when offered";
+        EXPECT_FALSE(c.pad->gameObject()->activeSelf());
+        EXPECT_FALSE(c.pad->isVisible());
+        EXPECT_EQ(c.pad->level(), 0);
+    }
+    EXPECT_EQ(Length(DataManager::ThemePark().entryGates), 1u);
+    EXPECT_EQ(Length(DataManager::ThemePark().rideZones), 1u);
+    Leave();
+    EXPECT_EQ(DataManager::UserCash, 1000);
+}
+
 TEST_F(PadData, TheKeepersSavedLevelStandsWhateverOrderThePadsWereEnabledIn) {
     struct Case {
         bool keeperPadsFirst;

@@ -141,6 +141,70 @@ TEST_F(PadPayment, OnlyTheFirstRideBoughtWhileTheCashIsCollectedMovesTheTutorial
     }
 }
 
+// The scene without the park HUD or without the tutorial: the pad is still paid from the
+// wallet and its level bought; the tutorial step that cannot be moved on is logged.
+TEST_F(PadPayment, APadIsPaidAndBoughtWithoutTheHudOrTheTutorial) {
+    struct Case {
+        const char* missing;
+        const char* logged;  // null: nothing logged
+    };
+    for (Case c : {Case{"HUD", nullptr}, Case{"Tutorial", "No park tutorial to move on after the first ride"}}) {
+        SCOPED_TRACE(testing::Message() << "no " << c.missing);
+        ResetEngine();
+        AddOns::Prefs::SetTutorialNode(static_cast<int>(TutorialState::CashCollected));
+        Options o;
+        o.wallet = 1000;
+        Build(o);
+        Object::Destroy(GameObject::Find(c.missing));
+        StepFrames(1);
+        ASSERT_EQ(GameObject::Find(c.missing), nullptr);
+        ShowRide(0);
+        ridePad->TriggerEnter(character);
+        Stay(ridePad, 0.5f);
+        EXPECT_GT(ridePad->spent(), 0);
+        EXPECT_EQ(DataManager::UserCash, 1000 - ridePad->spent()) << "what the pad took came out of the wallet";
+        Stay(ridePad, 4.5f);
+        ridePad->TriggerExit(character);
+        EXPECT_EQ(ride->level, 1);
+        EXPECT_EQ(CarZone(&RideZone::rideLevelUpData).level, 1);
+        EXPECT_EQ(DataManager::UserCash, 1000 - 101);
+        if (c.logged)
+            EXPECT_TRUE(log.ContainsExactly(LogType::Error, c.logged));
+        else
+            EXPECT_EQ(TutorialManager::TutState, TutorialState::FirstRideUnlocked);
+    }
+}
+
+// The pad destroyed (its zone unloaded, say) while its bills are still flying to it: they
+// land back in the pool and what they carried stays paid.
+TEST_F(PadPayment, BillsStillFlyingToADestroyedPadLandBackInThePool) {
+    Options o;
+    o.ridePrices = {1000, 2000};
+    o.wallet = 5000;
+    Build(o);
+    ShowRide(0);
+    ASSERT_EQ(cash->pooledCount(), 0);
+    // Less than a bill's flight: every bill dropped is still in the air.
+    int bills = 0;
+    ridePad->TriggerEnter(character);
+    for (int step = 0; step < 15; ++step) {
+        const int32_t before = ridePad->spent();
+        ridePad->TriggerStay(character);
+        if (ridePad->spent() != before) ++bills;
+        StepFrames(1);
+    }
+    const int32_t paid = ridePad->spent();
+    ASSERT_GT(bills, 1);
+    ASSERT_EQ(cash->pooledCount(), 0);
+    Object::Destroy(ridePad->gameObject());
+    ridePad = nullptr;
+    StepSeconds(1.0f);
+    EXPECT_EQ(cash->pooledCount(), bills) << "every bill came back";
+    EXPECT_EQ(DataManager::UserCash, 5000 - paid);
+    EXPECT_EQ(CarZone(&RideZone::rideLevelUpData).spentAmountOnLevelUp, paid);
+    EXPECT_EQ(ride->level, 0);
+}
+
 TEST_F(PadPayment, AFirstUnlockPushesTheCharacterAndAnUpgradeDoesNot) {
     Options o;
     o.wallet = 1000;

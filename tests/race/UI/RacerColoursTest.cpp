@@ -104,6 +104,37 @@ TEST_F(RacerColours, AColourNobodyElseWearsOrOutsideTheFourIsHandled) {
     EXPECT_EQ(Player()->currentMaterialType, M::Green);
 }
 
+// A scene with fewer progress markers than computer racers: the racer without one still
+// hands its colour over and takes the player's old one; only its marker is missing.
+TEST_F(RacerColours, AComputerRacerWithoutAProgressMarkerStillSwapsColours) {
+    struct Case {
+        size_t markers;  // the first markers the scene keeps
+        M taken;
+        size_t wearer;
+        bool hasMarker;
+    };
+    const Case cases[] = {
+        {0, M::Red, 0, false},
+        {2, M::Blue, 2, false},
+        {2, M::Green, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.markers << " markers, " << ToString(c.taken) << " taken");
+        Fresh();
+        Build();
+        std::vector<Ref<RectTransform>>& markers = race.hud->aiCharacterIcons;
+        markers = std::vector<Ref<RectTransform>>(markers.begin(), markers.begin() + c.markers);
+        Player()->ChangeMaterial(c.taken);
+        EXPECT_EQ(Player()->currentMaterialType, c.taken);
+        EXPECT_EQ(PlayerMarker(), VehicleController::GetSprite(c.taken));
+        EXPECT_EQ(Ai(c.wearer)->currentMaterialType, M::Yellow);
+        EXPECT_TRUE(Wears(*Ai(c.wearer), race.hud->yellowMaterial));
+        const std::string missing = "No progress marker for computer racer " + std::to_string(c.wearer);
+        EXPECT_EQ(log.ContainsExactly(LogType::Error, missing), !c.hasMarker);
+        if (c.hasMarker) EXPECT_EQ(AiMarker(c.wearer), race.hud->yellowSprite);
+    }
+}
+
 TEST_F(RacerColours, TheWheelsQuadrantsGiveTheirColours) {
     struct Case {
         float degrees;

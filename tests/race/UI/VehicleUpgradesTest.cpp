@@ -133,6 +133,44 @@ TEST_F(VehicleUpgrades, StarsShowTwoLevelsEachInHalfSteps) {
     EXPECT_TRUE(log.Contains(LogType::Error, "Star 5 is not among the 5 stars of the entry"));
 }
 
+// A star authored without its fill image is logged and left out; the others still fill.
+TEST_F(VehicleUpgrades, AStarWithoutAFillImageIsLoggedAndTheOthersStillFill) {
+    struct Case {
+        int level;
+        size_t bare;               // the star that lost its fill image
+        std::vector<float> stars;  // -1: the bare star
+        bool logged;
+    };
+    const Case cases[] = {
+        {6, 1, {1, -1, 0.5f, 0, 0}, true},  // a full star before the last
+        {6, 2, {1, 1, -1, 0, 0}, true},     // the half-filled last star
+        {3, 4, {1, 0, 0, 0, -1}, false},    // a star the level does not reach
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", star " << c.bare << " bare");
+        Fresh();
+        BuildWith(ThreeCandidates(), 1000);
+        const std::vector<Ref<Transform>>& stars = Entry(0).startImages;
+        Object::Destroy(stars[c.bare]->GetChild(1)->gameObject());
+        StepFrames(1);
+        ASSERT_EQ(stars[c.bare]->childCount(), 1);
+        log.Clear();
+        ui->UpdateStar(stars, c.level, 0.0f);
+        std::vector<float> shown;
+        for (const Ref<Transform>& star : stars) {
+            if (star->childCount() < 2) {
+                shown.push_back(-1);
+                continue;
+            }
+            GameObject* fill = star->GetChild(1)->gameObject();
+            shown.push_back(fill->activeSelf() ? fill->GetComponent<Image>()->fillAmount() : 0.0f);
+        }
+        EXPECT_EQ(shown, c.stars);
+        EXPECT_EQ(log.ContainsExactly(LogType::Error, "Star " + std::to_string(c.bare) + " has no fill image"),
+                  c.logged);
+    }
+}
+
 TEST_F(VehicleUpgrades, ABuyWithCashPaysSavesAndRefillsTheEntry) {
     struct Case {
         const char* what;
@@ -197,6 +235,39 @@ TEST_F(VehicleUpgrades, ABuyWithAnAdUpgradesForNothingOnlyWhenTheAdRewards) {
         EXPECT_EQ(Ads().lastRewardedCallLocation,
                   fills ? VantrelMonetization::EventsTracking::AdCallLocation::VehicleUpgrade
                         : VantrelMonetization::EventsTracking::AdCallLocation::None);
+    }
+}
+
+// An entry index the panel does not show (from a miswired button) buys nothing.
+TEST_F(VehicleUpgrades, AnEntryThePanelDoesNotShowBuysNothing) {
+    struct Case {
+        std::map<VehicleType, int> levels;
+        int entry;
+    };
+    const Case cases[] = {
+        {ThreeCandidates(), -1},
+        {ThreeCandidates(), 3},
+        // Two vehicles to upgrade: the third entry is hidden and empty.
+        {{{VehicleType::Human, 0}, {VehicleType::Car, 2}, {VehicleType::Boat, 11}}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        Fresh();
+        BuildWith(c.levels, 1000);
+        const std::vector<VehicleType> shown = ui->upgradableVehicles;
+        std::map<VehicleType, int> before;
+        for (VehicleType v : shown)
+            before[v] = Level(v);
+        log.Clear();
+        ui->UpdateVehicleLevel(c.entry);
+        StepSeconds(0.7f);
+        EXPECT_TRUE(log.ContainsExactly(LogType::Error, "No upgrade entry " + std::to_string(c.entry)));
+        EXPECT_EQ(Prefs::UserCash(), 1000);
+        EXPECT_EQ(ui->upgradableVehicles, shown);
+        for (const auto& [v, level] : before)
+            EXPECT_EQ(Level(v), level) << ToString(v);
+        EXPECT_TRUE(TrackedEvents("itemPurchased").empty());
+        EXPECT_TRUE(PanelShown());
     }
 }
 
