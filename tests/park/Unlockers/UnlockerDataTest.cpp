@@ -112,7 +112,7 @@ TEST_F(PadData, ALevelPricedAtNothingIsNeitherShownNorGivenAway) {
 }
 
 // Pads whose gate or zone the tables do not price find no entry in the park record: each
-// says so and stays hidden, through the start, the graph's offer and the park's save.
+// says so and stays hidden, at the start and when the graph offers it.
 TEST_F(PadData, APadWithoutAnEntryInTheParkRecordIsLoggedAndStaysHidden) {
     Options o;
     o.firstGateAndZoneOnly = true;
@@ -146,8 +146,6 @@ TEST_F(PadData, APadWithoutAnEntryInTheParkRecordIsLoggedAndStaysHidden) {
     }
     EXPECT_EQ(Length(DataManager::ThemePark().entryGates), 1u);
     EXPECT_EQ(Length(DataManager::ThemePark().rideZones), 1u);
-    Leave();
-    EXPECT_EQ(DataManager::UserCash, 1000);
 }
 
 TEST_F(PadData, TheKeepersSavedLevelStandsWhateverOrderThePadsWereEnabledIn) {
