@@ -137,7 +137,7 @@ HI_UIManager* BuildHud(Scene& s) {
 
     // Shown while there is no internet (when the A/B value asks for it); it closes itself
     // when the connection is back.
-    PanelParts::PanelSpec offline;
+    PanelParts::PanelLayout offline;
     offline.name = "NoInternetPanel";
     offline.category = PanelType::NoInternetPanel;
     offline.frameSize = {900, 640};

@@ -18,12 +18,12 @@ RectTransform* Rect(GameObject* go) {
 }
 }  // namespace
 
-Panel BuildSimplePanel(Transform* parent, const PanelSpec& spec) {
+Panel BuildSimplePanel(Transform* parent, const PanelLayout& layout) {
     Panel p;
-    p.root = UiChild(spec.name, parent, {}, Canvas::kReferenceResolution);
+    p.root = UiChild(layout.name, parent, {}, Canvas::kReferenceResolution);
     p.manager = p.root->AddComponent<SimplePanelManager>();
-    p.manager->panelCategory = spec.category;
-    p.manager->pauseGameDelay = spec.pauseGameDelay;
+    p.manager->panelCategory = layout.category;
+    p.manager->pauseGameDelay = layout.pauseGameDelay;
 
     // Full screen and above the game: it also keeps taps from reaching what lies beneath.
     GameObject* bg = UiChild("BlackFadedBg", p.root->transform(), {}, Canvas::kReferenceResolution);
@@ -32,24 +32,24 @@ Panel BuildSimplePanel(Transform* parent, const PanelSpec& spec) {
     bg->SetActive(false);
     p.manager->blackFadedBg = p.background;
 
-    GameObject* frame = UiChild("MainPanel", p.root->transform(), {}, spec.frameSize);
-    frame->AddComponent<Image>()->sprite = spec.frameSprite;
+    GameObject* frame = UiChild("MainPanel", p.root->transform(), {}, layout.frameSize);
+    frame->AddComponent<Image>()->sprite = layout.frameSprite;
     p.frame = Rect(frame);
     p.manager->mainPanelParent = p.frame;
 
-    for (const ChildSpec& c : spec.children) {
+    for (const ChildLayout& c : layout.children) {
         RectTransform* child = Rect(UiChild(c.name, frame->transform(), c.position, c.size));
         p.children.push_back(child);
         p.manager->sequentialPopupRTs.push_back(child);
     }
-    if (spec.hasLateObject) {
-        p.late =
-            Rect(UiChild(spec.lateObject.name, frame->transform(), spec.lateObject.position, spec.lateObject.size));
+    if (layout.hasLateObject) {
+        p.late = Rect(
+            UiChild(layout.lateObject.name, frame->transform(), layout.lateObject.position, layout.lateObject.size));
         p.manager->latePopObjRT = p.late;
     }
-    if (spec.closeButton) {
+    if (layout.closeButton) {
         GameObject* close = UiChild("CloseButton", frame->transform(),
-                                    {spec.frameSize.x * 0.5f - 60.0f, spec.frameSize.y * 0.5f - 60.0f}, {100, 100});
+                                    {layout.frameSize.x * 0.5f - 60.0f, layout.frameSize.y * 0.5f - 60.0f}, {100, 100});
         close->AddComponent<Image>()->sprite = "CloseButton";
         p.close = close->AddComponent<Button>();
         p.close->onClick.Add(p.manager, &SimplePanelManager::ClosePanel);

@@ -19,21 +19,21 @@ class Transform;
 
 namespace PanelParts {
 
-struct ChildSpec {
+struct ChildLayout {
     std::string name;
     Vector2 position;  // in the frame
     Vector2 size{600, 140};
 };
 
-struct PanelSpec {
+struct PanelLayout {
     std::string name;
     PanelType category = PanelType::Settings;
     Vector2 frameSize{900, 1200};
     std::string frameSprite = "PanelFrame";
-    std::vector<ChildSpec> children;
+    std::vector<ChildLayout> children;
     // The late object, when the panel has one.
     bool hasLateObject = false;
-    ChildSpec lateObject{"LateObject", {0, -520}, {400, 120}};
+    ChildLayout lateObject{"LateObject", {0, -520}, {400, 120}};
     // A close button at the frame's top right, bound to ClosePanel.
     bool closeButton = true;
     float pauseGameDelay = 0.0f;
@@ -44,13 +44,13 @@ struct Panel {
     GameObject* root = nullptr;
     Image* background = nullptr;
     RectTransform* frame = nullptr;
-    std::vector<RectTransform*> children;  // in the spec's order
+    std::vector<RectTransform*> children;  // in the layout's order
     RectTransform* late = nullptr;         // null without a late object
     Button* close = nullptr;               // null without a close button
 };
 
 // Builds the panel under parent (a canvas or a layer of it), closed: its own scale 0 from
 // its creation, the background hidden.
-Panel BuildSimplePanel(Transform* parent, const PanelSpec& spec);
+Panel BuildSimplePanel(Transform* parent, const PanelLayout& layout);
 
 }  // namespace PanelParts

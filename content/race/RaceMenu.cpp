@@ -98,17 +98,17 @@ Button* FillSwitchRow(UIManager& ui, RectTransform* row, const std::string& name
 }
 
 void BuildSettings(UIManager& ui, Transform* canvas, RaceScene::MenuObjects& m) {
-    PanelParts::PanelSpec spec;
-    spec.name = "SettingsPanel";
-    spec.category = PanelType::Settings;
-    spec.frameSize = {860, 1120};
+    PanelParts::PanelLayout layout;
+    layout.name = "SettingsPanel";
+    layout.category = PanelType::Settings;
+    layout.frameSize = {860, 1120};
     const char* rows[] = {"Sound", "Music", "Haptics"};
     for (int i = 0; i < 3; ++i)
-        spec.children.push_back(
+        layout.children.push_back(
             {std::string(rows[i]) + "Row", {0, 300.0f - 160.0f * static_cast<float>(i)}, {760, 130}});
-    spec.children.push_back({"NameRow", {0, -190}, {760, 130}});
-    spec.children.push_back({"FeedbackRow", {0, -350}, {760, 110}});
-    PanelParts::Panel panel = PanelParts::BuildSimplePanel(canvas, spec);
+    layout.children.push_back({"NameRow", {0, -190}, {760, 130}});
+    layout.children.push_back({"FeedbackRow", {0, -350}, {760, 110}});
+    PanelParts::Panel panel = PanelParts::BuildSimplePanel(canvas, layout);
     m.settingsPanel = panel.manager;
     m.closeSettingsButton = panel.close;
     MarkClose(panel.close, ui);
@@ -141,12 +141,12 @@ void BuildSettings(UIManager& ui, Transform* canvas, RaceScene::MenuObjects& m) 
 }
 
 void BuildReview(UIManager& ui, Transform* canvas, RaceScene::MenuObjects& m) {
-    PanelParts::PanelSpec spec;
-    spec.name = "UserReviewPanel";
-    spec.category = PanelType::ReviewPanel;
-    spec.frameSize = {860, 720};
-    spec.children.push_back({"StarHolder", {0, 10}, {720, 150}});
-    PanelParts::Panel panel = PanelParts::BuildSimplePanel(canvas, spec);
+    PanelParts::PanelLayout layout;
+    layout.name = "UserReviewPanel";
+    layout.category = PanelType::ReviewPanel;
+    layout.frameSize = {860, 720};
+    layout.children.push_back({"StarHolder", {0, 10}, {720, 150}});
+    PanelParts::Panel panel = PanelParts::BuildSimplePanel(canvas, layout);
     m.reviewPanel = panel.manager;
     ui.userReviewPanel = panel.manager;
     MarkClose(panel.close, ui);
@@ -170,13 +170,13 @@ void BuildReview(UIManager& ui, Transform* canvas, RaceScene::MenuObjects& m) {
 }
 
 void BuildNoInternet(UIManager& ui, Transform* canvas, RaceScene::MenuObjects& m) {
-    PanelParts::PanelSpec spec;
-    spec.name = "NoInternetPanel";
-    spec.category = PanelType::NoInternetPanel;
-    spec.frameSize = {820, 480};
+    PanelParts::PanelLayout layout;
+    layout.name = "NoInternetPanel";
+    layout.category = PanelType::NoInternetPanel;
+    layout.frameSize = {820, 480};
     // It closes by itself once the connection is back.
-    spec.closeButton = false;
-    PanelParts::Panel panel = PanelParts::BuildSimplePanel(canvas, spec);
+    layout.closeButton = false;
+    PanelParts::Panel panel = PanelParts::BuildSimplePanel(canvas, layout);
     m.noInternetPanel = panel.manager;
     ui.noInternetPanel = panel.manager;
     ui.internetCheckTime = kInternetCheckTime;

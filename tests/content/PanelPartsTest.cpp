@@ -35,12 +35,12 @@ TEST_F(SceneParts, APanelIsBuiltClosedAndOpensAndClosesAsAScenePanel) {
     PanelParts::Panel p;
     {
         BuildScope scope;
-        PanelParts::PanelSpec spec;
-        spec.name = "NoInternetPanel";
-        spec.category = PanelType::NoInternetPanel;
-        spec.children = {{"Title", {0, 400}}, {"Message", {0, 100}}, {"Retry", {0, -300}}};
-        spec.hasLateObject = true;
-        p = PanelParts::BuildSimplePanel(Canvas(), spec);
+        PanelParts::PanelLayout layout;
+        layout.name = "NoInternetPanel";
+        layout.category = PanelType::NoInternetPanel;
+        layout.children = {{"Title", {0, 400}}, {"Message", {0, 100}}, {"Retry", {0, -300}}};
+        layout.hasLateObject = true;
+        p = PanelParts::BuildSimplePanel(Canvas(), layout);
     }
     StepFrames(1);
     EXPECT_EQ(p.manager->panelCategory, PanelType::NoInternetPanel);
