@@ -13,6 +13,20 @@ class PadAds : public PadFixture {
 protected:
     // Lets the pad poll the ad services on its next frames.
     void Poll() { StepFrames(2); }
+    // A park with ads whose car ride is offered at its first level.
+    void BuildWithAds() {
+        SaveParkFile(ParkWithRide({0, 0, 0, true}));
+        Options o;
+        o.ads = true;
+        Build(o);
+    }
+    // The ride's pad, paid by an ad, shown and in ad mode.
+    void OfferTheRideForAnAd() {
+        ridePad->unlockerSource = LevelUpSource::Ad;
+        ridePad->BeVisible();
+        Poll();
+        ASSERT_TRUE(ridePad->adMode());
+    }
 };
 
 TEST_F(PadAds, APadIsInAdModeWhenAnAdIsReadyAndItsSourcesAskForOne) {
@@ -72,15 +86,9 @@ TEST_F(PadAds, TheAdIsAskedForAfterTheStayAndItsAnswerDecidesTheLevel) {
                           Case{"fails to show", {{"fill", true}, {"showFails", true}}, false}}) {
         SCOPED_TRACE(c.name);
         ResetEngine();
-        SaveParkFile(ParkWithRide({0, 0, 0, true}));
-        Options o;
-        o.ads = true;
-        Build(o);
+        BuildWithAds();
         ScriptAds(c.rewarded);
-        ridePad->unlockerSource = LevelUpSource::Ad;
-        ridePad->BeVisible();
-        Poll();
-        ASSERT_TRUE(ridePad->adMode());
+        ASSERT_NO_FATAL_FAILURE(OfferTheRideForAnAd());
         const int shownBefore = RewardedShows();
         // The bar fills over the stay; the ad is asked for once it is full.
         ridePad->TriggerEnter(character);
@@ -103,14 +111,8 @@ TEST_F(PadAds, TheAdIsAskedForAfterTheStayAndItsAnswerDecidesTheLevel) {
 // The pad destroyed (its zone unloaded, say) while its rewarded ad plays: the reward that
 // comes after finds no pad and buys nothing.
 TEST_F(PadAds, TheAdsAnswerAfterThePadIsDestroyedBuysNothing) {
-    SaveParkFile(ParkWithRide({0, 0, 0, true}));
-    Options o;
-    o.ads = true;
-    Build(o);
-    ridePad->unlockerSource = LevelUpSource::Ad;
-    ridePad->BeVisible();
-    Poll();
-    ASSERT_TRUE(ridePad->adMode());
+    BuildWithAds();
+    ASSERT_NO_FATAL_FAILURE(OfferTheRideForAnAd());
     const int shownBefore = RewardedShows();
     ridePad->TriggerEnter(character);
     Stay(ridePad, 1.6f);
@@ -128,14 +130,8 @@ TEST_F(PadAds, TheAdsAnswerAfterThePadIsDestroyedBuysNothing) {
 }
 
 TEST_F(PadAds, LeavingBeforeTheAdRunsTheBarBackAndANewStayStartsAfresh) {
-    SaveParkFile(ParkWithRide({0, 0, 0, true}));
-    Options o;
-    o.ads = true;
-    Build(o);
-    ridePad->unlockerSource = LevelUpSource::Ad;
-    ridePad->BeVisible();
-    Poll();
-    ASSERT_TRUE(ridePad->adMode());
+    BuildWithAds();
+    ASSERT_NO_FATAL_FAILURE(OfferTheRideForAnAd());
     Stand(ridePad, 1.0f);
     const float left = ridePad->unlockFillImg->fillAmount();
     EXPECT_GT(left, 0.5f);
