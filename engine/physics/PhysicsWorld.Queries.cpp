@@ -280,53 +280,67 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
     }
 };
+
+// A ray of a query: its ends in Bullet's terms, with the candidates along it gathered in
+// the world's index, nearest first.
+struct Ray {
+    float length = 0.0f;
+    btVector3 from, to, unit;
+    btTransform fromTrans, toTrans;
+};
+
+// False when there is nothing to cast (no direction, no length).
+bool StartRay(PhysicsWorld::Impl& impl, Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+              bool hitTriggers, Ray& ray) {
+    const Vector3 dir = direction.normalized();
+    if (dir == Vector3::zero() || !(maxDistance > 0.0f)) return false;
+    ray.length = std::min(maxDistance, kMaxQueryDistance);
+    impl.Refresh();
+    ray.from = ToBt(origin);
+    ray.to = ToBt(origin + dir * ray.length);
+    ray.unit = ToBt(dir);
+    impl.GatherCandidates(ray.from, ray.to, btVector3(0, 0, 0), btVector3(0, 0, 0), layerMask, hitTriggers);
+    ray.fromTrans = btTransform(btQuaternion::getIdentity(), ray.from);
+    ray.toTrans = btTransform(btQuaternion::getIdentity(), ray.to);
+    return true;
+}
+
+// Bullet's exact test of the ray against one object; a hit is left in the callback.
+bool TestOne(const Ray& ray, btCollisionObject* object, RayCallback& cb) {
+    cb.m_closestHitFraction = 1.0f;
+    cb.m_collisionObject = nullptr;
+    cb.hitRec = nullptr;
+    btCollisionWorld::rayTestSingle(ray.fromTrans, ray.toTrans, object, object->getCollisionShape(),
+                                    object->getWorldTransform(), cb);
+    return cb.m_collisionObject && cb.hitRec;
+}
 }  // namespace
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                            bool hitTriggers) {
-    Vector3 dir = direction.normalized();
-    if (dir == Vector3::zero() || !(maxDistance > 0.0f)) return false;
-    float length = std::min(maxDistance, kMaxQueryDistance);
-    _impl->Refresh();
-    btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    _impl->GatherCandidates(from, to, btVector3(0, 0, 0), btVector3(0, 0, 0), layerMask, hitTriggers);
-    btTransform fromTrans(btQuaternion::getIdentity(), from), toTrans(btQuaternion::getIdentity(), to);
-    RayCallback cb(from, to, layerMask, hitTriggers);
+    Ray ray;
+    if (!StartRay(*_impl, origin, direction, maxDistance, layerMask, hitTriggers, ray)) return false;
+    RayCallback cb(ray.from, ray.to, layerMask, hitTriggers);
     BestHit best;
     for (const auto& c : _impl->queryIndex.candidates) {
-        if (best.rec && c.lower > best.fraction + kBoundsSlack / length) break;
-        cb.m_closestHitFraction = 1.0f;
-        cb.m_collisionObject = nullptr;
-        cb.hitRec = nullptr;
-        btCollisionWorld::rayTestSingle(fromTrans, toTrans, c.object, c.object->getCollisionShape(),
-                                        c.object->getWorldTransform(), cb);
-        if (cb.m_collisionObject && cb.hitRec)
+        if (best.rec && c.lower > best.fraction + kBoundsSlack / ray.length) break;
+        if (TestOne(ray, c.object, cb))
             best.Offer(cb.m_closestHitFraction, c.seq, cb.hitRec, cb.m_hitPointWorld, cb.m_hitNormalWorld);
     }
-    return best.Fill(hit, length);
+    return best.Fill(hit, ray.length);
 }
 
 Collider* PhysicsWorld::RaycastCollider(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                         bool hitTriggers) {
-    Vector3 dir = direction.normalized();
-    if (dir == Vector3::zero() || !(maxDistance > 0.0f)) return nullptr;
-    float length = std::min(maxDistance, kMaxQueryDistance);
-    _impl->Refresh();
-    btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    _impl->GatherCandidates(from, to, btVector3(0, 0, 0), btVector3(0, 0, 0), layerMask, hitTriggers);
-    btTransform fromTrans(btQuaternion::getIdentity(), from), toTrans(btQuaternion::getIdentity(), to);
-    RayCallback cb(from, to, layerMask, hitTriggers);
+    Ray ray;
+    if (!StartRay(*_impl, origin, direction, maxDistance, layerMask, hitTriggers, ray)) return nullptr;
+    RayCallback cb(ray.from, ray.to, layerMask, hitTriggers);
     auto exactly = [&](const Impl::QueryIndex::Candidate& c, Impl::QueryIndex::Bracket& b) {
-        cb.m_closestHitFraction = 1.0f;
-        cb.m_collisionObject = nullptr;
-        cb.hitRec = nullptr;
-        btCollisionWorld::rayTestSingle(fromTrans, toTrans, c.object, c.object->getCollisionShape(),
-                                        c.object->getWorldTransform(), cb);
-        if (!cb.m_collisionObject || !cb.hitRec) return false;
+        if (!TestOne(ray, c.object, cb)) return false;
         b = {&c, cb.m_closestHitFraction, cb.m_closestHitFraction, cb.hitRec, true};
         return true;
     };
-    const btVector3 unit = ToBt(dir);
+    const float length = ray.length;
     auto& brackets = _impl->queryIndex.brackets;
     brackets.clear();
     float bestHi = BT_LARGE_FLOAT;
@@ -338,7 +352,7 @@ Collider* PhysicsWorld::RaycastCollider(Vector3 origin, Vector3 direction, float
         BoxAnswer answer = BoxAnswer::Unknown;
         // A collider standing alone reports itself; a body's children are sorted by Bullet.
         if (info.col && !info.col->body && c.object->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE)
-            answer = RayAgainstBox(c.object, from, unit, length, t, tolerance);
+            answer = RayAgainstBox(c.object, ray.from, ray.unit, length, t, tolerance);
         if (answer == BoxAnswer::Miss) continue;
         if (answer == BoxAnswer::Hit)
             b = {&c, (t - tolerance) / length, (t + tolerance) / length, info.col, false};
