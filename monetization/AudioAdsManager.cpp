@@ -111,8 +111,9 @@ bool AudioAdsManager::InPlayFirstHalf() const {
 }
 
 void AudioAdsManager::Update() {
-    if (!_live || !Prefs::ABTest_AudioAds()) return;
-    if (!isFirstAudioAdPlayed || _isAdCurrentlyPlaying || adsGapOver || !InPlayFirstHalf()) return;
+    // The saved test value is read last: the flags rule out most frames on their own.
+    if (!_live || !isFirstAudioAdPlayed || _isAdCurrentlyPlaying || adsGapOver) return;
+    if (!Prefs::ABTest_AudioAds() || !InPlayFirstHalf()) return;
     adGapTimer -= Time::deltaTime();
     // Any step that reaches 0 ends the gap, however far past 0 it carries the timer.
     if (adGapTimer > 0.0f) return;

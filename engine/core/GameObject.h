@@ -63,6 +63,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // Calls visit(T&) for each of them, in the same order, without gathering them.
+    template <class T, class F>
+    void ForEachComponentInChildren(bool includeInactive, F&& visit) const;
     // Searches this object, then its ancestors.
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;

@@ -35,6 +35,15 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     return out;
 }
 
+template <class T, class F>
+void GameObject::ForEachComponentInChildren(bool includeInactive, F&& visit) const {
+    engine::detail::VisitPreOrder(_transform, includeInactive, [&](GameObject* go) {
+        for (const auto& c : go->_components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) visit(*t);
+        return false;
+    });
+}
+
 template <class T>
 T* GameObject::GetComponentInParent(bool includeInactive) const {
     for (const Transform* t = _transform; t; t = t->parent()) {

@@ -37,6 +37,19 @@ Quaternion Quaternion::Normalize(Quaternion q) {
     return {q.x / m, q.y / m, q.z / m, q.w / m};
 }
 
+namespace {
+// The sine of the turn about x of R = Ry * Rx * Rz, from the normalised rotation: minus
+// the matrix entry m12.
+float SinOfX(const Quaternion& q) {
+    float m12 = 2 * (q.y * q.z - q.w * q.x);
+    return Mathf::Clamp(-m12, -1.0f, 1.0f);
+}
+}  // namespace
+
+float Quaternion::eulerAngleX() const {
+    return WrapDegrees(std::asin(SinOfX(Normalize(*this))) * Mathf::Rad2Deg);
+}
+
 Vector3 Quaternion::eulerAngles() const {
     Quaternion q = Normalize(*this);
     // Rotation matrix entries of R = Ry * Rx * Rz.
@@ -44,10 +57,9 @@ Vector3 Quaternion::eulerAngles() const {
     float m02 = 2 * (q.x * q.z + q.w * q.y);
     float m10 = 2 * (q.x * q.y + q.w * q.z);
     float m11 = 1 - 2 * (q.x * q.x + q.z * q.z);
-    float m12 = 2 * (q.y * q.z - q.w * q.x);
     float m20 = 2 * (q.x * q.z - q.w * q.y);
     float m22 = 1 - 2 * (q.x * q.x + q.y * q.y);
-    float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
+    float sx = SinOfX(q);
     float ex = std::asin(sx);
     float ey, ez;
     if (std::fabs(sx) < 0.9999f) {

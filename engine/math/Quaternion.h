@@ -31,6 +31,7 @@ struct Quaternion {
     static Quaternion Normalize(Quaternion q);
 
     Vector3 eulerAngles() const;
+    float eulerAngleX() const;  // eulerAngles().x, without the other two turns
     Quaternion normalized() const { return Normalize(*this); }
 
     Quaternion operator*(Quaternion o) const {

@@ -9,8 +9,7 @@ void ParticleSystem::ForEach(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    for (ParticleSystem* ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
-        f(*ps);
+    gameObject()->ForEachComponentInChildren<ParticleSystem>(true, f);
 }
 
 void ParticleSystem::Play(bool withChildren) {

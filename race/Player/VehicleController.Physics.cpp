@@ -61,10 +61,12 @@ void VehicleController::FixedUpdate() {
         }
 
         // The event triggers of the first levels mark the tutorial's steps.
-        int level = AddOns::Prefs::CurrentLevelIndexPlaying();
         bool eventShape = currentVehicleType == VehicleType::Human || currentVehicleType == VehicleType::Car ||
                           currentVehicleType == VehicleType::Boat || currentVehicleType == VehicleType::Helicopter;
-        if (isPlayer && level >= 1 && level <= 3 && eventShape) EventSensing();
+        if (isPlayer && eventShape) {
+            int level = AddOns::Prefs::CurrentLevelIndexPlaying();
+            if (level >= 1 && level <= 3) EventSensing();
+        }
 
         bool front = FrontSensing();
         DownSensing();

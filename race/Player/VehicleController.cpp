@@ -75,9 +75,11 @@ void VehicleController::Start() {
 void VehicleController::LateUpdate() {
     // The pitch is kept between 320 (nose up) and 55 (nose down) degrees.
     Transform* t = transform();
-    float x = t->localEulerAngles().x;
-    if (x > 270.0f && x < 320.0f) t->SetLocalEulerAngles({320.0f, 0.0f, 0.0f});
-    x = t->localEulerAngles().x;
+    float x = t->localRotation().eulerAngleX();
+    if (x > 270.0f && x < 320.0f) {
+        t->SetLocalEulerAngles({320.0f, 0.0f, 0.0f});
+        x = t->localRotation().eulerAngleX();
+    }
     if (x > 55.0f && x < 270.0f) t->SetLocalEulerAngles({55.0f, 0.0f, 0.0f});
 }
 

@@ -35,6 +35,15 @@ TEST_F(Hierarchy, LookupsSearchInPreOrderWithRootsInCreationOrder) {
     EXPECT_EQ(a->GetComponentInChildren<Marker>(), m1);
     EXPECT_EQ(a->GetComponentInChildren<Marker>(true), m3);
     EXPECT_EQ(a->GetComponentsInChildren<Marker>(true).size(), 2u);
+    auto a3 = GameObject::Create("a3", a->transform())->AddComponent<Marker>();
+    auto* second = a2->AddComponent<Marker>();
+    for (bool inactive : {false, true}) {
+        std::vector<Marker*> visited;
+        a->ForEachComponentInChildren<Marker>(inactive, [&](Marker& m) { visited.push_back(&m); });
+        EXPECT_EQ(visited, a->GetComponentsInChildren<Marker>(inactive)) << inactive;
+        EXPECT_EQ(visited,
+                  inactive ? (std::vector<Marker*>{m3, m1, second, a3}) : (std::vector<Marker*>{m1, second, a3}));
+    }
     EXPECT_EQ(a2->GetComponentInParent<Marker>(), m1);
     EXPECT_EQ(a->transform()->Find("a2"), a2->transform());
     EXPECT_EQ(a->transform()->Find("missing"), nullptr);

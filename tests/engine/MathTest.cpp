@@ -31,6 +31,16 @@ TEST(Math, EulerAppliesZThenXThenYAndReadsBackIn0To360) {
     }
 }
 
+TEST(Math, TheTurnAboutXAloneIsExactlyThatOfTheThreeTurns) {
+    // Unnormalised, near the poles and past them: the x turn read alone is the same float.
+    const Quaternion cases[] = {Quaternion::Euler(30, 45, 60),    Quaternion::Euler(319.9f, 0, 0),
+                                Quaternion::Euler(89.99f, 10, 0), Quaternion::Euler(-90, 30, 20),
+                                Quaternion::Euler(200, 170, 3),   Quaternion{0.3f, -0.2f, 0.9f, 1.7f},
+                                Quaternion{0, 0, 0, -1}};
+    for (const Quaternion& q : cases)
+        EXPECT_EQ(q.eulerAngleX(), q.eulerAngles().x) << q.x << " " << q.y << " " << q.z << " " << q.w;
+}
+
 TEST(Math, LookRotationSlerpAndAngles) {
     ExpectNear(Quaternion::LookRotation({1, 0, 0}) * Vector3::forward(), {1, 0, 0});
     ExpectNear(Quaternion::LookRotation({0, 0, -1}) * Vector3::up(), Vector3::up());
