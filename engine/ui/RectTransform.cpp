@@ -9,6 +9,8 @@ Transform* AddRectTransform(GameObject* go) {
 }  // namespace engine::detail
 
 namespace {
+constexpr Vector2 kRootSize{1080.0f, 1920.0f};  // the reference screen a canvas fills
+
 const RectTransform* ParentRect(const Transform* t) {
     return dynamic_cast<const RectTransform*>(t->parent());
 }
@@ -16,13 +18,13 @@ const RectTransform* ParentRect(const Transform* t) {
 
 Vector2 RectTransform::ParentSize() const {
     const RectTransform* p = ParentRect(this);
-    return p ? p->size() : Vector2{1080.0f, 1920.0f};
+    return p ? p->size() : kRootSize;
 }
 
 Vector2 RectTransform::AnchorReference() const {
     // The point between the anchors at the pivot's fraction, relative to the parent's pivot.
     const RectTransform* p = ParentRect(this);
-    Vector2 ps = ParentSize();
+    Vector2 ps = p ? p->size() : kRootSize;
     Vector2 parentPivot = p ? p->pivot() : Vector2{0.5f, 0.5f};
     Vector2 anchor{_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x,
                    _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y};
