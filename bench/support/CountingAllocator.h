@@ -1,5 +1,6 @@
 #pragma once
-// Linked into every benchmark: the process's global operator new counts each heap allocation.
+// Linked into every benchmark: the process's global operator new, and the physics library's
+// allocation functions, count each heap allocation.
 
 #include <cstdint>
 

@@ -200,21 +200,29 @@ void PhysicsWorld::Impl::Dispatch() {
 // Exit for every pair of a collider that leaves the world; only the side that stays
 // hears of it.
 void PhysicsWorld::Impl::EndTouchesOf(const ColliderRec& r, bool notify) {
+    // A list of its own, as an exit handler may take another collider out meanwhile.
     std::vector<Touch> ended;
+    if (!spareTouchLists.empty()) {
+        ended = std::move(spareTouchLists.back());
+        spareTouchLists.pop_back();
+    }
     auto keep = std::remove_if(touching.begin(), touching.end(), [&](const Touch& t) {
         if (t.a != r.seq && t.b != r.seq) return false;
         ended.push_back(t);
         return true;
     });
     touching.erase(keep, touching.end());
-    if (!notify) return;
-    for (const Touch& t : ended) {
-        Collider* a = static_cast<Collider*>(Object::Resolve(t.ca));
-        Collider* b = static_cast<Collider*>(Object::Resolve(t.cb));
-        if (!a || !b) continue;
-        if (t.a == r.seq && b->_rec) DeliverSide(*b, *a, TouchEvent::Exit, t.trigger, nullptr, false);
-        if (t.b == r.seq && a->_rec) DeliverSide(*a, *b, TouchEvent::Exit, t.trigger, nullptr, true);
-    }
+    const uint64_t seq = r.seq;  // r may be another collider's record once a handler has run
+    if (notify)
+        for (const Touch& t : ended) {
+            Collider* a = static_cast<Collider*>(Object::Resolve(t.ca));
+            Collider* b = static_cast<Collider*>(Object::Resolve(t.cb));
+            if (!a || !b) continue;
+            if (t.a == seq && b->_rec) DeliverSide(*b, *a, TouchEvent::Exit, t.trigger, nullptr, false);
+            if (t.b == seq && a->_rec) DeliverSide(*a, *b, TouchEvent::Exit, t.trigger, nullptr, true);
+        }
+    ended.clear();
+    spareTouchLists.push_back(std::move(ended));
 }
 
 }  // namespace engine::detail

@@ -208,6 +208,12 @@ struct PhysicsWorld::Impl {
     static uint64_t KeyOf(ObjectId id) { return (static_cast<uint64_t>(id.index) << 32) | id.generation; }
     void AddWatcher(ObjectId transform, Watcher w);
     void RemoveWatcher(ObjectId transform, const void* rec);
+    // What colliders leaving the world leave behind (records, watcher entries, lists of
+    // ended touches), kept for the next to join: a racer changing shape enables and
+    // disables colliders, and that should not allocate once the level runs.
+    std::vector<std::unique_ptr<ColliderRec>> spareColliders;
+    std::vector<decltype(watchers)::node_type> spareWatchers;
+    std::vector<std::vector<Touch>> spareTouchLists;
     uint64_t nextSeq = 1;
     // What the casts look at instead of walking Bullet's tree (whose shape follows the
     // order the track was built in): the colliders that stand still, sorted along the axis

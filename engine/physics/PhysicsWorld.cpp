@@ -167,7 +167,19 @@ void PhysicsWorld::Impl::NotePlacement(ColliderRec& r) {
 }
 
 void PhysicsWorld::Impl::AddWatcher(ObjectId transform, Watcher w) {
-    watchers[KeyOf(transform)].push_back(w);
+    const uint64_t key = KeyOf(transform);
+    auto it = watchers.find(key);
+    if (it == watchers.end()) {
+        if (spareWatchers.empty()) {
+            it = watchers.emplace(key, std::vector<Watcher>{}).first;
+        } else {
+            auto node = std::move(spareWatchers.back());
+            spareWatchers.pop_back();
+            node.key() = key;
+            it = watchers.insert(std::move(node)).position;
+        }
+    }
+    it->second.push_back(w);
 }
 
 void PhysicsWorld::Impl::RemoveWatcher(ObjectId transform, const void* rec) {
@@ -177,7 +189,7 @@ void PhysicsWorld::Impl::RemoveWatcher(ObjectId transform, const void* rec) {
     list.erase(std::remove_if(list.begin(), list.end(),
                               [rec](const Watcher& w) { return w.collider == rec || w.body == rec; }),
                list.end());
-    if (list.empty()) watchers.erase(it);
+    if (list.empty()) spareWatchers.push_back(watchers.extract(it));
 }
 
 void PhysicsWorld::Impl::Reassign() {
@@ -194,7 +206,13 @@ void PhysicsWorld::Impl::Reassign() {
 
 void PhysicsWorld::Add(Collider* c) {
     if (c->_rec) return;
-    auto rec = std::make_unique<ColliderRec>();
+    std::unique_ptr<ColliderRec> rec;
+    if (_impl->spareColliders.empty()) {
+        rec = std::make_unique<ColliderRec>();
+    } else {
+        rec = std::move(_impl->spareColliders.back());
+        _impl->spareColliders.pop_back();
+    }
     rec->collider = c;
     rec->id = c->id();
     rec->seq = _impl->nextSeq++;
@@ -220,7 +238,12 @@ void PhysicsWorld::Remove(Collider* c, bool notify) {
     _impl->RemoveWatcher(r->transformId, r);
     _impl->EndTouchesOf(*r, notify);
     auto& v = _impl->colliders;
-    v.erase(std::remove_if(v.begin(), v.end(), [r](const auto& p) { return p.get() == r; }), v.end());
+    auto it = std::find_if(v.begin(), v.end(), [r](const auto& p) { return p.get() == r; });
+    if (it == v.end()) return;
+    std::unique_ptr<ColliderRec> spare = std::move(*it);
+    v.erase(it);
+    *spare = ColliderRec{};  // its Bullet objects go; the record itself serves the next collider
+    _impl->spareColliders.push_back(std::move(spare));
 }
 
 void PhysicsWorld::ShapeChanged(Collider* c) {

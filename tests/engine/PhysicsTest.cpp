@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -202,6 +203,47 @@ TEST_F(PhysicsTest, HitsAtTheSameDistanceGoToTheColliderRegisteredFirst) {
             Object::Destroy(b->gameObject());
         StepFrames(1);
     }
+}
+
+// Colliders leave and join the world in turn (as a racer's shapes do): each one that joins
+// is found where its own transform puts it, with its own shape and trigger setting, moves
+// with its own transform only, and counts as registered when it joined.
+TEST_F(PhysicsTest, CollidersLeavingAndJoiningInTurnKeepNothingOfThoseThatLeft) {
+    BoxCollider* gate = Box("gate", {0, 0, 4}, {4, 4, 1}, 0, true);
+    BoxCollider* far = Box("far", {0, 0, 30}, {4, 4, 1});
+    auto nearest = [](QueryTriggerInteraction q = QueryTriggerInteraction::Ignore) {
+        RaycastHit hit;
+        if (!Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100.0f, ~0, q)) return std::string("none");
+        return hit.gameObject()->name + "@" + std::to_string(static_cast<int>(std::lround(hit.distance * 10)));
+    };
+    EXPECT_EQ(nearest(QueryTriggerInteraction::Collide), "gate@35");
+    EXPECT_EQ(nearest(), "far@295");
+    // The trigger leaves; a solid box on another transform joins.
+    gate->SetEnabled(false);
+    BoxCollider* wall = Box("wall", {0, 0, 10}, {4, 4, 1});
+    StepFrames(1);
+    EXPECT_EQ(nearest(QueryTriggerInteraction::Collide), "wall@95");
+    EXPECT_EQ(nearest(), "wall@95");
+    // Each moves with its own transform: the one that left moves without being seen.
+    gate->transform()->SetPosition({0, 0, 2});
+    wall->transform()->SetPosition({0, 0, 20});
+    StepFrames(1);
+    EXPECT_EQ(nearest(QueryTriggerInteraction::Collide), "wall@195");
+    // The wall leaves and the gate comes back, still a trigger, where it was moved to.
+    wall->SetEnabled(false);
+    gate->SetEnabled(true);
+    StepFrames(1);
+    EXPECT_EQ(nearest(QueryTriggerInteraction::Collide), "gate@15");
+    EXPECT_EQ(nearest(), "far@295");
+    // Coincident with the far wall, the wall that joins last loses the tie to it.
+    wall->transform()->SetPosition({0, 0, 30});
+    wall->SetEnabled(true);
+    StepFrames(1);
+    EXPECT_EQ(nearest(), "far@295");
+    far->SetEnabled(false);
+    far->SetEnabled(true);
+    StepFrames(1);
+    EXPECT_EQ(nearest(), "wall@295");
 }
 
 // The collider-only ray answers many rays from the boxes' shapes alone; over a track of
