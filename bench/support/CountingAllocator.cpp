@@ -3,8 +3,6 @@
 
 #include "bench/support/CountingAllocator.h"
 
-#include <LinearMath/btAlignedAllocator.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -24,19 +22,6 @@ void* CountedAlignedAlloc(std::size_t n, std::align_val_t a) {
     if (void* p = std::aligned_alloc(align, (std::max<std::size_t>(n, 1) + align - 1) / align * align)) return p;
     throw std::bad_alloc();
 }
-// The physics library allocates through functions of its own, which are counted too.
-void* CountedPhysicsAlloc(size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-void PhysicsFree(void* p) {
-    std::free(p);
-}
-// Set before main, so before the physics library allocates anything it frees later.
-const bool g_physicsCounted = [] {
-    btAlignedAllocSetCustom(&CountedPhysicsAlloc, &PhysicsFree);
-    return true;
-}();
 }  // namespace
 
 void* operator new(std::size_t n) {

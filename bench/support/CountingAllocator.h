@@ -1,6 +1,6 @@
 #pragma once
-// Linked into every benchmark: the process's global operator new, and the physics library's
-// allocation functions, count each heap allocation.
+// Linked into every benchmark: the process's global operator new counts each heap allocation
+// (the physics library's too: its pool takes new blocks from operator new).
 
 #include <cstdint>
 

@@ -16,6 +16,8 @@
 #include "engine/core/StaticReset.h"
 #include "engine/physics/PhysicsWorld.Internal.h"
 
+#include "engine/physics/BlockPool.h"
+
 namespace engine::detail {
 
 // [SECTION] world
@@ -78,7 +80,7 @@ PhysicsWorld* PhysicsWorld::IfExists() {
     return Instance().get();
 }
 
-PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
+PhysicsWorld::PhysicsWorld() : _impl((UsePhysicsBlockPool(), std::make_unique<Impl>())) {
     g_impl = _impl.get();
     _impl->stepHook = Engine::AddPhaseHook(EnginePhase::PhysicsStep, [] {
         if (auto* w = IfExists()) w->_impl->Step();
