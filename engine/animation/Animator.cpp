@@ -1,7 +1,10 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -78,9 +81,11 @@ void Animator::SetRuntimeAnimatorController(AnimatorControllerRef controller) {
 
 void Animator::Compile() {
     _compiled.clear();
+    _anyIKPass = false;
     for (size_t li = 0; li < _controller->layers.size(); ++li) {
         const AnimatorLayerDef& def = _controller->layers[li];
         const int layer = static_cast<int>(li);
+        _anyIKPass = _anyIKPass || def.ikPass;
         CompiledLayer out;
         for (const AnimatorStateDef& state : def.states)
             out.sameName.push_back(StateIndex(layer, state.name));
@@ -140,22 +145,35 @@ bool Animator::HasParameter(std::string_view name) const {
     return Find(StringToHash(name)) != nullptr;
 }
 
+template <typename T>
+void Animator::Write(T& slot, T value) {
+    // Floats by their bits: the stored value is what GetFloat gives back, and a write of
+    // the same bits changes no condition.
+    bool same;
+    if constexpr (std::is_same_v<T, float>)
+        same = std::bit_cast<uint32_t>(slot) == std::bit_cast<uint32_t>(value);
+    else
+        same = slot == value;
+    if (!same) ++_paramsVersion;
+    slot = value;
+}
+
 void Animator::SetFloat(int id, float value) {
-    if (Param* p = Find(id, AnimatorControllerParameterType::Float, "SetFloat")) p->f = value;
+    if (Param* p = Find(id, AnimatorControllerParameterType::Float, "SetFloat")) Write(p->f, value);
 }
 float Animator::GetFloat(int id) const {
     const Param* p = Find(id);
     return p ? p->f : 0.0f;
 }
 void Animator::SetInteger(int id, int value) {
-    if (Param* p = Find(id, AnimatorControllerParameterType::Int, "SetInteger")) p->i = value;
+    if (Param* p = Find(id, AnimatorControllerParameterType::Int, "SetInteger")) Write(p->i, value);
 }
 int Animator::GetInteger(int id) const {
     const Param* p = Find(id);
     return p ? p->i : 0;
 }
 void Animator::SetBool(int id, bool value) {
-    if (Param* p = Find(id, AnimatorControllerParameterType::Bool, "SetBool")) p->b = value;
+    if (Param* p = Find(id, AnimatorControllerParameterType::Bool, "SetBool")) Write(p->b, value);
 }
 bool Animator::GetBool(int id) const {
     const Param* p = Find(id);
@@ -165,10 +183,10 @@ bool Animator::GetBool(int id) const {
                : false;
 }
 void Animator::SetTrigger(int id) {
-    if (Param* p = Find(id, AnimatorControllerParameterType::Trigger, "SetTrigger")) p->b = true;
+    if (Param* p = Find(id, AnimatorControllerParameterType::Trigger, "SetTrigger")) Write(p->b, true);
 }
 void Animator::ResetTrigger(int id) {
-    if (Param* p = Find(id, AnimatorControllerParameterType::Trigger, "ResetTrigger")) p->b = false;
+    if (Param* p = Find(id, AnimatorControllerParameterType::Trigger, "ResetTrigger")) Write(p->b, false);
 }
 
 // [layers and states]
@@ -198,6 +216,7 @@ void Animator::Enter(int layerIndex, int state, float normalizedTime) {
     l.state = state;
     l.time = std::max(0.0f, normalizedTime) * def.length;
     l.justEntered = true;
+    l.quietAtVersion = 0;  // another state, or the same one from another time
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -280,6 +299,11 @@ bool Animator::TryTransition(int layerIndex) {
     const int current = l.state >= 0 ? compiled.sameName[static_cast<size_t>(l.state)] : -3;
     const AnimatorStateDef& state = def.states[static_cast<size_t>(l.state)];
     const float normalized = state.length > 0.0f ? l.time / state.length : 1.0f;
+    // Nothing fired on the last check, no condition can have turned since, and no exit time
+    // it waited for has come: nothing would fire now either. A NaN time fails the test and
+    // checks again, as a NaN exit time never holds anything back.
+    if (l.quietAtVersion == _paramsVersion && normalized < l.quietBelow) return false;
+    float quietBelow = std::numeric_limits<float>::infinity();
     // Transitions from any state are tried before those of the current state.
     static const std::vector<int> kNone;
     const std::vector<int>& fromCurrent = current >= 0 && static_cast<size_t>(current) < compiled.fromState.size()
@@ -290,7 +314,10 @@ bool Animator::TryTransition(int layerIndex) {
         for (int ti : *candidates) {
             const Transition& t = compiled.transitions[static_cast<size_t>(ti)];
             if (t.fromAny && t.to >= 0 && t.to == current && !t.canTransitionToSelf) continue;
-            if (t.hasExitTime && normalized < t.exitTime) continue;
+            if (t.hasExitTime && normalized < t.exitTime) {
+                quietBelow = std::min(quietBelow, t.exitTime);
+                continue;
+            }
             if (!t.hasExitTime && t.conditions.empty()) continue;
             bool ok = true;
             for (size_t k = 0; k < t.conditions.size() && ok; ++k) {
@@ -301,10 +328,12 @@ bool Animator::TryTransition(int layerIndex) {
             if (!ok) continue;
             if (t.to < 0) continue;
             for (int p : t.triggersToReset)
-                _params[static_cast<size_t>(p)].b = false;
+                Write(_params[static_cast<size_t>(p)].b, false);
             Enter(layerIndex, t.to, 0.0f);
             return true;
         }
+    l.quietAtVersion = _paramsVersion;
+    l.quietBelow = quietBelow;
     return false;
 }
 
@@ -382,6 +411,7 @@ void Animator::RunIKPasses() {
         g.positionWeight = g.rotationWeight = 0.0f;
         g.layer = -1;
     }
+    if (!_anyIKPass) return;
     ObjectId self = id();
     for (int i = 0; i < layerCount(); ++i) {
         if (!_controller->layers[static_cast<size_t>(i)].ikPass) continue;
