@@ -29,9 +29,10 @@ void RunAnimators() {
     static std::vector<ObjectId> ids;
     ids.assign(Sys().enabled.begin(), Sys().enabled.end());
     float dt = Time::deltaTime();
+    World& world = World::Get();
     for (ObjectId id : ids) {
         auto* a = static_cast<Animator*>(Object::Resolve(id));
-        if (a && a->isActiveAndEnabled()) World::Get().SafeCall(a, "Animator", [a, dt] { a->Advance(dt); });
+        if (a && a->isActiveAndEnabled()) world.SafeCall(a, "Animator", [a, dt] { a->Advance(dt); });
     }
 }
 }  // namespace
@@ -292,17 +293,10 @@ bool Animator::ConditionHolds(AnimatorCondition::Mode mode, float threshold, con
     return false;
 }
 
-bool Animator::TryTransition(int layerIndex) {
-    const AnimatorLayerDef& def = _controller->layers[static_cast<size_t>(layerIndex)];
+bool Animator::TryTransition(int layerIndex, float normalized) {
     const CompiledLayer& compiled = _compiled[static_cast<size_t>(layerIndex)];
     Layer& l = _layers[static_cast<size_t>(layerIndex)];
     const int current = l.state >= 0 ? compiled.sameName[static_cast<size_t>(l.state)] : -3;
-    const AnimatorStateDef& state = def.states[static_cast<size_t>(l.state)];
-    const float normalized = state.length > 0.0f ? l.time / state.length : 1.0f;
-    // Nothing fired on the last check, no condition can have turned since, and no exit time
-    // it waited for has come: nothing would fire now either. A NaN time fails the test and
-    // checks again, as a NaN exit time never holds anything back.
-    if (l.quietAtVersion == _paramsVersion && normalized < l.quietBelow) return false;
     float quietBelow = std::numeric_limits<float>::infinity();
     // Transitions from any state are tried before those of the current state.
     static const std::vector<int> kNone;
@@ -378,15 +372,22 @@ void Animator::FireEvents(int layerIndex, float from, float to, bool includeFrom
 void Animator::Advance(float dt) {
     if (!_controller) return;
     for (int i = 0; i < layerCount(); ++i) {
-        if (_layers[static_cast<size_t>(i)].state < 0) continue;
-        TryTransition(i);
+        const Layer& before = _layers[static_cast<size_t>(i)];
+        if (before.state < 0) continue;
+        const auto& states = _controller->layers[static_cast<size_t>(i)].states;
+        const float length = states[static_cast<size_t>(before.state)].length;
+        const float normalized = length > 0.0f ? before.time / length : 1.0f;
+        // Nothing fired on the last check, no condition can have turned since, and no exit
+        // time it waited for has come: nothing would fire now either. A NaN time fails the
+        // test and checks again, as a NaN exit time never holds anything back.
+        if (before.quietAtVersion != _paramsVersion || !(normalized < before.quietBelow)) TryTransition(i, normalized);
         Layer& l = _layers[static_cast<size_t>(i)];
-        const AnimatorStateDef& def = _controller->layers[static_cast<size_t>(i)].states[static_cast<size_t>(l.state)];
+        const AnimatorStateDef& def = states[static_cast<size_t>(l.state)];
         float from = l.time;
         bool entered = l.justEntered;
         l.justEntered = false;
         l.time += dt * speed * def.speed;
-        FireEvents(i, from, l.time, entered);
+        if (!def.events.empty()) FireEvents(i, from, l.time, entered);  // most states carry none
     }
     RunIKPasses();
 }

@@ -163,7 +163,8 @@ private:
     Param* Find(int id, AnimatorControllerParameterType type, const char* op);
     const Param* Find(int id) const;
     static bool ConditionHolds(AnimatorCondition::Mode mode, float threshold, const Param* p);
-    bool TryTransition(int layerIndex);
+    // At the layer's normalised time in its current state.
+    bool TryTransition(int layerIndex, float normalized);
     void Enter(int layerIndex, int state, float normalizedTime);
     void FireEvents(int layerIndex, float from, float to, bool includeFrom);
     int StateIndex(int layerIndex, std::string_view name) const;
