@@ -1,7 +1,10 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,9 +29,10 @@ void RunAnimators() {
     static std::vector<ObjectId> ids;
     ids.assign(Sys().enabled.begin(), Sys().enabled.end());
     float dt = Time::deltaTime();
+    World& world = World::Get();
     for (ObjectId id : ids) {
         auto* a = static_cast<Animator*>(Object::Resolve(id));
-        if (a && a->isActiveAndEnabled()) World::Get().SafeCall(a, "Animator", [a, dt] { a->Advance(dt); });
+        if (a && a->isActiveAndEnabled()) world.SafeCall(a, "Animator", [a, dt] { a->Advance(dt); });
     }
 }
 }  // namespace
@@ -78,9 +82,11 @@ void Animator::SetRuntimeAnimatorController(AnimatorControllerRef controller) {
 
 void Animator::Compile() {
     _compiled.clear();
+    _anyIKPass = false;
     for (size_t li = 0; li < _controller->layers.size(); ++li) {
         const AnimatorLayerDef& def = _controller->layers[li];
         const int layer = static_cast<int>(li);
+        _anyIKPass = _anyIKPass || def.ikPass;
         CompiledLayer out;
         for (const AnimatorStateDef& state : def.states)
             out.sameName.push_back(StateIndex(layer, state.name));
@@ -140,22 +146,35 @@ bool Animator::HasParameter(std::string_view name) const {
     return Find(StringToHash(name)) != nullptr;
 }
 
+template <typename T>
+void Animator::Write(T& slot, T value) {
+    // Floats by their bits: the stored value is what GetFloat gives back, and a write of
+    // the same bits changes no condition.
+    bool same;
+    if constexpr (std::is_same_v<T, float>)
+        same = std::bit_cast<uint32_t>(slot) == std::bit_cast<uint32_t>(value);
+    else
+        same = slot == value;
+    if (!same) ++_paramsVersion;
+    slot = value;
+}
+
 void Animator::SetFloat(int id, float value) {
-    if (Param* p = Find(id, AnimatorControllerParameterType::Float, "SetFloat")) p->f = value;
+    if (Param* p = Find(id, AnimatorControllerParameterType::Float, "SetFloat")) Write(p->f, value);
 }
 float Animator::GetFloat(int id) const {
     const Param* p = Find(id);
     return p ? p->f : 0.0f;
 }
 void Animator::SetInteger(int id, int value) {
-    if (Param* p = Find(id, AnimatorControllerParameterType::Int, "SetInteger")) p->i = value;
+    if (Param* p = Find(id, AnimatorControllerParameterType::Int, "SetInteger")) Write(p->i, value);
 }
 int Animator::GetInteger(int id) const {
     const Param* p = Find(id);
     return p ? p->i : 0;
 }
 void Animator::SetBool(int id, bool value) {
-    if (Param* p = Find(id, AnimatorControllerParameterType::Bool, "SetBool")) p->b = value;
+    if (Param* p = Find(id, AnimatorControllerParameterType::Bool, "SetBool")) Write(p->b, value);
 }
 bool Animator::GetBool(int id) const {
     const Param* p = Find(id);
@@ -165,10 +184,10 @@ bool Animator::GetBool(int id) const {
                : false;
 }
 void Animator::SetTrigger(int id) {
-    if (Param* p = Find(id, AnimatorControllerParameterType::Trigger, "SetTrigger")) p->b = true;
+    if (Param* p = Find(id, AnimatorControllerParameterType::Trigger, "SetTrigger")) Write(p->b, true);
 }
 void Animator::ResetTrigger(int id) {
-    if (Param* p = Find(id, AnimatorControllerParameterType::Trigger, "ResetTrigger")) p->b = false;
+    if (Param* p = Find(id, AnimatorControllerParameterType::Trigger, "ResetTrigger")) Write(p->b, false);
 }
 
 // [layers and states]
@@ -198,6 +217,7 @@ void Animator::Enter(int layerIndex, int state, float normalizedTime) {
     l.state = state;
     l.time = std::max(0.0f, normalizedTime) * def.length;
     l.justEntered = true;
+    l.quietAtVersion = 0;  // another state, or the same one from another time
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -273,13 +293,11 @@ bool Animator::ConditionHolds(AnimatorCondition::Mode mode, float threshold, con
     return false;
 }
 
-bool Animator::TryTransition(int layerIndex) {
-    const AnimatorLayerDef& def = _controller->layers[static_cast<size_t>(layerIndex)];
+bool Animator::TryTransition(int layerIndex, float normalized) {
     const CompiledLayer& compiled = _compiled[static_cast<size_t>(layerIndex)];
     Layer& l = _layers[static_cast<size_t>(layerIndex)];
     const int current = l.state >= 0 ? compiled.sameName[static_cast<size_t>(l.state)] : -3;
-    const AnimatorStateDef& state = def.states[static_cast<size_t>(l.state)];
-    const float normalized = state.length > 0.0f ? l.time / state.length : 1.0f;
+    float quietBelow = std::numeric_limits<float>::infinity();
     // Transitions from any state are tried before those of the current state.
     static const std::vector<int> kNone;
     const std::vector<int>& fromCurrent = current >= 0 && static_cast<size_t>(current) < compiled.fromState.size()
@@ -290,7 +308,10 @@ bool Animator::TryTransition(int layerIndex) {
         for (int ti : *candidates) {
             const Transition& t = compiled.transitions[static_cast<size_t>(ti)];
             if (t.fromAny && t.to >= 0 && t.to == current && !t.canTransitionToSelf) continue;
-            if (t.hasExitTime && normalized < t.exitTime) continue;
+            if (t.hasExitTime && normalized < t.exitTime) {
+                quietBelow = std::min(quietBelow, t.exitTime);
+                continue;
+            }
             if (!t.hasExitTime && t.conditions.empty()) continue;
             bool ok = true;
             for (size_t k = 0; k < t.conditions.size() && ok; ++k) {
@@ -301,10 +322,12 @@ bool Animator::TryTransition(int layerIndex) {
             if (!ok) continue;
             if (t.to < 0) continue;
             for (int p : t.triggersToReset)
-                _params[static_cast<size_t>(p)].b = false;
+                Write(_params[static_cast<size_t>(p)].b, false);
             Enter(layerIndex, t.to, 0.0f);
             return true;
         }
+    l.quietAtVersion = _paramsVersion;
+    l.quietBelow = quietBelow;
     return false;
 }
 
@@ -349,15 +372,22 @@ void Animator::FireEvents(int layerIndex, float from, float to, bool includeFrom
 void Animator::Advance(float dt) {
     if (!_controller) return;
     for (int i = 0; i < layerCount(); ++i) {
-        if (_layers[static_cast<size_t>(i)].state < 0) continue;
-        TryTransition(i);
+        const Layer& before = _layers[static_cast<size_t>(i)];
+        if (before.state < 0) continue;
+        const auto& states = _controller->layers[static_cast<size_t>(i)].states;
+        const float length = states[static_cast<size_t>(before.state)].length;
+        const float normalized = length > 0.0f ? before.time / length : 1.0f;
+        // Nothing fired on the last check, no condition can have turned since, and no exit
+        // time it waited for has come: nothing would fire now either. A NaN time fails the
+        // test and checks again, as a NaN exit time never holds anything back.
+        if (before.quietAtVersion != _paramsVersion || !(normalized < before.quietBelow)) TryTransition(i, normalized);
         Layer& l = _layers[static_cast<size_t>(i)];
-        const AnimatorStateDef& def = _controller->layers[static_cast<size_t>(i)].states[static_cast<size_t>(l.state)];
+        const AnimatorStateDef& def = states[static_cast<size_t>(l.state)];
         float from = l.time;
         bool entered = l.justEntered;
         l.justEntered = false;
         l.time += dt * speed * def.speed;
-        FireEvents(i, from, l.time, entered);
+        if (!def.events.empty()) FireEvents(i, from, l.time, entered);  // most states carry none
     }
     RunIKPasses();
 }
@@ -382,6 +412,7 @@ void Animator::RunIKPasses() {
         g.positionWeight = g.rotationWeight = 0.0f;
         g.layer = -1;
     }
+    if (!_anyIKPass) return;
     ObjectId self = id();
     for (int i = 0; i < layerCount(); ++i) {
         if (!_controller->layers[static_cast<size_t>(i)].ikPass) continue;

@@ -13,6 +13,7 @@
 // set it last, which is what a renderer draws.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,6 +121,13 @@ private:
         int state = -1;
         float time = 0.0f;  // seconds in the state, unwrapped
         bool justEntered = true;
+        // The last transition check of this state found nothing to take. That holds while
+        // the parameters are the ones it saw (_paramsVersion, 0: no check to trust) and the
+        // normalised time stays below the nearest exit time still ahead of it then. Time
+        // running back (a negative speed) is no matter: a transition past its exit time
+        // failed on its conditions, which have not changed.
+        uint64_t quietAtVersion = 0;
+        float quietBelow = 0.0f;
     };
     // A transition with its names resolved when the controller is set: states by the index
     // of the first state of that name (so states of one name stay alike), parameters by
@@ -147,11 +155,16 @@ private:
         std::vector<std::vector<int>> fromState;
     };
     void Compile();
+    // Every write that changes a parameter's value goes through here, so that a layer's
+    // memo of a check that found nothing is dropped when a condition could turn.
+    template <typename T>
+    void Write(T& slot, T value);
 
     Param* Find(int id, AnimatorControllerParameterType type, const char* op);
     const Param* Find(int id) const;
     static bool ConditionHolds(AnimatorCondition::Mode mode, float threshold, const Param* p);
-    bool TryTransition(int layerIndex);
+    // At the layer's normalised time in its current state.
+    bool TryTransition(int layerIndex, float normalized);
     void Enter(int layerIndex, int state, float normalizedTime);
     void FireEvents(int layerIndex, float from, float to, bool includeFrom);
     int StateIndex(int layerIndex, std::string_view name) const;
@@ -162,8 +175,10 @@ private:
 
     AnimatorControllerRef _controller;
     std::vector<Param> _params;
+    uint64_t _paramsVersion = 1;  // grows with every change of a parameter's value
     std::vector<Layer> _layers;
     std::vector<CompiledLayer> _compiled;
+    bool _anyIKPass = false;                     // whether a layer of the controller has an IK pass
     std::vector<const std::string*> _dueEvents;  // reused by each frame's events
     std::array<AnimatorIKGoalState, 4> _ikGoals{};
     int _ikLayer = -1;  // the layer whose pass is running

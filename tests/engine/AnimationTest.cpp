@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,148 @@ TEST_F(AnimatorTest, AnEventWithoutAReceiverIsReportedAndADisabledAnimatorStands
     float before = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
     StepFrames(5);
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
+}
+
+// A layer remembers that its transitions found nothing and skips the check until a
+// parameter changes, its state changes or an exit time it waits for comes. These states
+// and parameters let each of those turn a transition on after the layer has been quiet.
+AnimatorControllerRef QuietController(std::vector<AnimatorTransitionDef> base, std::vector<AnimatorTransitionDef> top) {
+    using P = AnimatorControllerParameterType;
+    auto c = std::make_shared<AnimatorController>();
+    c->parameters = {{"Go", P::Trigger},
+                     {"Hold", P::Trigger, 0.0f, 0, true},
+                     {"Fast", P::Bool},
+                     {"Speed", P::Float},
+                     {"Count", P::Int}};
+    AnimatorLayerDef layer;
+    layer.name = "Base";
+    layer.defaultState = "Idle";
+    for (const char* name : {"Idle", "Run", "Calm", "Rest", "Counted"})
+        layer.states.push_back({name, 1.0f, true, 1.0f, {}});
+    layer.states.push_back({"Jump", 0.5f, false, 1.0f, {}});
+    layer.transitions = std::move(base);
+    AnimatorLayerDef upper;
+    upper.name = "Top";
+    upper.defaultState = "Empty";
+    upper.states = {{"Empty", 1.0f, true, 1.0f, {}}, {"Wave", 0.3f, false, 1.0f, {}}};
+    upper.transitions = std::move(top);
+    c->layers = {layer, upper};
+    return c;
+}
+
+using Mode = AnimatorCondition::Mode;
+
+std::vector<AnimatorTransitionDef> OneTransitionPerParameter() {
+    return {{"", "Jump", {{Mode::If, "Go"}}},
+            {"Idle", "Run", {{Mode::If, "Fast"}}},
+            {"Idle", "Rest", {{Mode::Greater, "Speed", 3.0f}}},
+            {"Idle", "Counted", {{Mode::Equals, "Count", 2.0f}}},
+            {"Idle", "Calm", {{Mode::IfNot, "Hold"}}},
+            {"Run", "Idle", {{Mode::IfNot, "Fast"}}},
+            {"Jump", "Idle", {}, true, 1.0f}};
+}
+
+std::string BaseState(Animator* a) {
+    return a->GetCurrentAnimatorStateInfo(0).name;
+}
+
+TEST_F(AnimatorTest, AParameterSetBetweenFramesTakesItsTransitionOnTheNextFrame) {
+    struct Case {
+        const char* what;
+        void (*set)(Animator*);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"SetBool", [](Animator* a) { a->SetBool("Fast", true); }, "Run"},
+        {"SetFloat", [](Animator* a) { a->SetFloat("Speed", 3.5f); }, "Rest"},
+        {"SetInteger", [](Animator* a) { a->SetInteger("Count", 2); }, "Counted"},
+        {"SetTrigger", [](Animator* a) { a->SetTrigger("Go"); }, "Jump"},
+        {"ResetTrigger", [](Animator* a) { a->ResetTrigger("Hold"); }, "Calm"},
+        {"a value set and set back", [](Animator* a) { a->SetBool("Fast", true), a->SetBool("Fast", false); }, "Idle"},
+        {"the same value again", [](Animator* a) { a->SetFloat("Speed", 0.0f), a->SetTrigger("Hold"); }, "Idle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        animator->SetRuntimeAnimatorController(QuietController(OneTransitionPerParameter(), {}));
+        StepFrames(4);
+        ASSERT_EQ(BaseState(animator), "Idle");
+        c.set(animator);
+        StepFrames(1);
+        EXPECT_EQ(BaseState(animator), c.expected);
+    }
+}
+
+// Both transitions wait in Idle (a one-second loop); the one listed first waits longer.
+TEST_F(AnimatorTest, AnExitTimeTransitionFiresOnTheFirstFrameItsTimeHasComeWhileNothingElseChanges) {
+    constexpr float kNever = std::numeric_limits<float>::infinity();
+    struct Case {
+        bool fast;
+        float speed;
+        const char* expected;
+        float due;  // the exit time of the transition that should fire
+    };
+    const std::vector<AnimatorTransitionDef> waits = {{"Idle", "Run", {{Mode::If, "Fast"}}, true, 0.8f},
+                                                      {"Idle", "Rest", {{Mode::Greater, "Speed", 3.0f}}, true, 0.5f}};
+    for (Case c : {Case{true, 0.0f, "Run", 0.8f}, Case{false, 5.0f, "Rest", 0.5f}, Case{true, 5.0f, "Rest", 0.5f},
+                   Case{false, 0.0f, "Idle", kNever}}) {
+        SCOPED_TRACE(c.expected + std::string(c.fast ? " fast" : " slow"));
+        animator->SetRuntimeAnimatorController(QuietController(waits, {}));
+        animator->SetBool("Fast", c.fast);
+        animator->SetFloat("Speed", c.speed);
+        // The check comes before the state advances, so it sees the time of the frame's start.
+        float atCheck = 0.0f;
+        for (int frame = 0; frame < 100 && BaseState(animator) == "Idle"; ++frame) {
+            atCheck = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+            StepFrames(1);
+            if (BaseState(animator) == "Idle") {
+                ASSERT_LT(atCheck, c.due) << "no transition on frame " << frame;
+            }
+        }
+        EXPECT_EQ(BaseState(animator), c.expected);
+        if (c.due != kNever) {
+            EXPECT_GE(atCheck, c.due);
+        }
+    }
+}
+
+TEST_F(AnimatorTest, ATriggerTakenByOneLayerIsGoneForTheOthers) {
+    // The upper layer takes it: the base layer, which found it set one frame, sees it gone on
+    // the next.
+    animator->SetRuntimeAnimatorController(
+        QuietController({{"Idle", "Calm", {{Mode::IfNot, "Go"}}}}, {{"Empty", "Wave", {{Mode::If, "Go"}}}}));
+    animator->SetTrigger("Go");
+    StepFrames(1);
+    EXPECT_EQ(BaseState(animator), "Idle");
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("Wave"));
+    EXPECT_FALSE(animator->GetBool("Go"));
+    StepFrames(1);
+    EXPECT_EQ(BaseState(animator), "Calm");
+
+    // The base layer takes it first: the upper layer never does.
+    animator->SetRuntimeAnimatorController(
+        QuietController({{"", "Jump", {{Mode::If, "Go"}}}}, {{"Empty", "Wave", {{Mode::If, "Go"}}}}));
+    StepFrames(2);
+    animator->SetTrigger("Go");
+    StepFrames(1);
+    EXPECT_EQ(BaseState(animator), "Jump");
+    StepFrames(3);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("Empty"));
+}
+
+TEST_F(AnimatorTest, PlayIntoAnotherStateChecksThatStatesTransitions) {
+    animator->SetRuntimeAnimatorController(QuietController(OneTransitionPerParameter(), {}));
+    animator->SetTrigger("Hold");  // already set: Idle stays quiet
+    StepFrames(4);
+    ASSERT_EQ(BaseState(animator), "Idle");
+    animator->Play("Run", 0);
+    StepFrames(1);
+    EXPECT_EQ(BaseState(animator), "Idle") << "Run leaves at once while Fast is off";
+    // Back into Jump near its end: the exit time of Jump holds on the next frame.
+    animator->Play("Jump", 0, 0.99f);
+    StepFrames(1);
+    EXPECT_EQ(BaseState(animator), "Jump");
+    StepFrames(1);
+    EXPECT_EQ(BaseState(animator), "Idle");
 }
 
 }  // namespace
