@@ -166,9 +166,9 @@ void PhysicsWorld::Impl::GatherCandidates(const btVector3& from, const btVector3
         signs[i] = inverse[i] < 0.0;
     }
     const btScalar lambdaMax = dir.dot(travel);
-    auto consider = [&](btCollisionObject* o) {
-        const btDbvtVolume& v = LeafVolume(o);
-        btVector3 bounds[2] = {v.Mins() - aabbMax, v.Maxs() - aabbMin};
+    // The bounds are the broadphase's (the index keeps a copy of a still object's).
+    auto consider = [&](btCollisionObject* o, const btVector3& mins, const btVector3& maxs) {
+        btVector3 bounds[2] = {mins - aabbMax, maxs - aabbMin};
         btScalar tmin = 1.0f;
         if (!btRayAabb2(from, inverse, signs, bounds, tmin, 0.0f, lambdaMax)) return;
         if (!QueryWants(o->getBroadphaseHandle(), mask, triggers)) return;
@@ -177,8 +177,10 @@ void PhysicsWorld::Impl::GatherCandidates(const btVector3& from, const btVector3
         float lower = lambdaMax > 0.0f ? std::max(tmin, btScalar(0.0)) / lambdaMax : 0.0f;
         q.candidates.push_back({o, lower, seq});
     };
-    for (btCollisionObject* o : q.loose)
-        consider(o);
+    for (btCollisionObject* o : q.loose) {
+        const btDbvtVolume& v = LeafVolume(o);
+        consider(o, v.Mins(), v.Maxs());
+    }
     // The still objects whose bounds meet the box the cast sweeps (widened a little; the
     // exact test above decides), found along the index's axis.
     btVector3 sweptMin, sweptMax;
@@ -199,7 +201,7 @@ void PhysicsWorld::Impl::GatherCandidates(const btVector3& from, const btVector3
         if (e.maxs.x() < sweptMin.x() || e.mins.x() > sweptMax.x() || e.maxs.y() < sweptMin.y() ||
             e.mins.y() > sweptMax.y() || e.maxs.z() < sweptMin.z() || e.mins.z() > sweptMax.z())
             continue;
-        consider(e.object);
+        consider(e.object, e.mins, e.maxs);
     }
     std::sort(q.candidates.begin(), q.candidates.end(), [](const auto& x, const auto& y) {
         if (x.lower != y.lower) return x.lower < y.lower;
