@@ -73,6 +73,9 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform& other) const;
     void DetachChildren();
+    // Whether this is a UI rect transform; the UI's layout asks it of every parent it
+    // walks, where a cast would cost far more.
+    bool isRectTransform() const { return _isRect; }
 
     // Set whenever this transform or an ancestor moves; cleared by whoever watches it.
     bool hasChanged() const { return _hasChanged; }
@@ -84,6 +87,8 @@ protected:
     friend struct engine::detail::TransformWatch;
     void MarkChanged();
     virtual void OnTransformParentChanged() {}
+
+    bool _isRect = false;
 
 private:
     void MarkSubtreeChanged();

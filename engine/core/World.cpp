@@ -5,11 +5,6 @@
 #include "engine/core/StringFormat.h"
 #include "engine/time/Time.h"
 
-World& World::Get() {
-    static World w;
-    return w;
-}
-
 // [SECTION] registry
 
 ObjectId World::Register(Object* obj) {

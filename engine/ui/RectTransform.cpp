@@ -10,7 +10,8 @@ Transform* AddRectTransform(GameObject* go) {
 
 namespace {
 const RectTransform* ParentRect(const Transform* t) {
-    return dynamic_cast<const RectTransform*>(t->parent());
+    const Transform* p = t->parent();
+    return p && p->isRectTransform() ? static_cast<const RectTransform*>(p) : nullptr;
 }
 }  // namespace
 

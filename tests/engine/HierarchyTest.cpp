@@ -47,6 +47,36 @@ TEST_F(Hierarchy, LookupsSearchInPreOrderWithRootsInCreationOrder) {
     EXPECT_TRUE(log.Contains(LogType::Error, "out of bounds"));
 }
 
+// An object's transform is found by the transform types and their bases only; every other
+// lookup finds the components after it.
+TEST_F(Hierarchy, ComponentLookupsFindTheTransformByItsOwnTypesAndBases) {
+    GameObject* plain = GameObject::Create("Plain");
+    GameObject* ui = GameObject::CreateUI("Ui");
+    auto* onPlain = plain->AddComponent<Marker>();
+    auto* onUi = ui->AddComponent<Marker>();
+    struct Case {
+        const char* lookup;
+        Component* got;
+        Component* want;
+    };
+    const Case cases[] = {
+        {"Transform on a plain object", plain->GetComponent<Transform>(), plain->transform()},
+        {"Component on a plain object", plain->GetComponent<Component>(), plain->transform()},
+        {"RectTransform on a plain object", plain->GetComponent<RectTransform>(), nullptr},
+        {"Behaviour on a plain object", plain->GetComponent<Behaviour>(), onPlain},
+        {"Marker on a plain object", plain->GetComponent<Marker>(), onPlain},
+        {"Transform on a UI object", ui->GetComponent<Transform>(), ui->transform()},
+        {"RectTransform on a UI object", ui->GetComponent<RectTransform>(), ui->transform()},
+        {"Marker on a UI object", onUi->GetComponent<Marker>(), onUi},
+        {"Canvas on a UI object", ui->GetComponent<Canvas>(), nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.lookup;
+    EXPECT_EQ(plain->GetComponents<Component>(), (std::vector<Component*>{plain->transform(), onPlain}));
+    EXPECT_EQ(ui->GetComponents<Transform>(), (std::vector<Transform*>{ui->transform()}));
+    EXPECT_EQ(ui->GetComponents<Marker>(), (std::vector<Marker*>{onUi}));
+}
+
 TEST_F(Hierarchy, ReparentingMakesTheLastChildAndKeepsWorldPoseOnRequest) {
     GameObject* parent = GameObject::Create("parent");
     parent->transform()->SetPosition({10, 0, 0});
