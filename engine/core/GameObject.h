@@ -48,14 +48,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) return t;
+            if (auto* t = CastComponent<T>(c.get()); t && !c->_destroyed) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) out.push_back(t);
+            if (auto* t = CastComponent<T>(c.get()); t && !c->_destroyed) out.push_back(t);
         return out;
     }
     // Searches this object, then its descendants in pre-order.
@@ -87,6 +87,16 @@ private:
     friend class Transform;
     GameObject(std::string n);
     void Attach(std::unique_ptr<Component> c, uint16_t callbacks);
+
+    // An object's own transform is a Transform or a RectTransform, which are nothing but
+    // Transform and its bases; for any other type a lookup passes it over without a cast,
+    // the cost of most lookups that miss.
+    template <class T>
+    T* CastComponent(Component* c) const {
+        if constexpr (!std::is_base_of_v<T, Transform> && !std::is_base_of_v<Transform, T>)
+            if (c == _transform) return nullptr;
+        return dynamic_cast<T*>(c);
+    }
 
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;

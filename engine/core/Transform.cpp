@@ -19,6 +19,8 @@ uint64_t TransformChangeCount() {
 
 void TransformWatch::Watch(Transform* t) {
     ++t->_watchers;
+    // Watched but not listed: the next move must reach it.
+    if (!t->_movedQueued) t->NoteUnmarked();
 }
 
 void TransformWatch::Unwatch(Transform* t) {
@@ -29,7 +31,10 @@ void TransformWatch::TakeMoved(std::vector<ObjectId>& out) {
     out.clear();
     out.swap(g_moved);
     for (ObjectId id : out)
-        if (auto* t = static_cast<Transform*>(Object::Resolve(id))) t->_movedQueued = false;
+        if (auto* t = static_cast<Transform*>(Object::Resolve(id))) {
+            t->_movedQueued = false;
+            t->NoteUnmarked();
+        }
 }
 
 bool TransformWatch::AnyMoved() {
@@ -38,7 +43,10 @@ bool TransformWatch::AnyMoved() {
 
 void TransformWatch::Clear() {
     for (ObjectId id : g_moved)
-        if (auto* t = static_cast<Transform*>(Object::Resolve(id))) t->_movedQueued = false;
+        if (auto* t = static_cast<Transform*>(Object::Resolve(id))) {
+            t->_movedQueued = false;
+            t->NoteUnmarked();
+        }
     g_moved.clear();
 }
 }  // namespace engine::detail
@@ -49,20 +57,41 @@ void Transform::MarkChanged() {
 }
 
 void Transform::MarkSubtreeChanged() {
-    hasChanged = true;
+    // A subtree left alone since its last mark is still fully marked; marking it again
+    // would set nothing and list nothing, so the walk goes only where _unmarkedBelow says.
+    if (!_unmarkedBelow) return;
+    _unmarkedBelow = false;
+    _hasChanged = true;
     _worldKnown = 0;
     if (_watchers > 0 && !_movedQueued) {
         _movedQueued = true;
         g_moved.push_back(id());
     }
     for (Transform* c : _children)
-        c->MarkSubtreeChanged();
+        if (c->_unmarkedBelow) c->MarkSubtreeChanged();
+}
+
+void Transform::NoteUnmarked() const {
+    // Every ancestor of a transform that has the flag has it too, so the walk stops at the
+    // first one that does.
+    for (const Transform* t = this; t && !t->_unmarkedBelow; t = t->_parent)
+        t->_unmarkedBelow = true;
+}
+
+void Transform::NoteChildAttached(const Transform& child) {
+    if (child._unmarkedBelow) NoteUnmarked();
+}
+
+void Transform::SetHasChanged(bool value) {
+    _hasChanged = value;
+    if (!value) NoteUnmarked();
 }
 
 Vector3 Transform::position() const {
     if (!(_worldKnown & kPositionKnown)) {
         _worldPosition = _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
         _worldKnown |= kPositionKnown;
+        NoteUnmarked();
     }
     return _worldPosition;
 }
@@ -76,6 +105,7 @@ Quaternion Transform::rotation() const {
     if (!(_worldKnown & kRotationKnown)) {
         _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
         _worldKnown |= kRotationKnown;
+        NoteUnmarked();
     }
     return _worldRotation;
 }
@@ -96,6 +126,7 @@ Vector3 Transform::lossyScale() const {
     if (!(_worldKnown & kScaleKnown)) {
         _worldScale = _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
         _worldKnown |= kScaleKnown;
+        NoteUnmarked();
     }
     return _worldScale;
 }

@@ -73,9 +73,13 @@ public:
     void SetAsLastSibling();
     bool IsChildOf(const Transform& other) const;
     void DetachChildren();
+    // Whether this is a UI rect transform; the UI's layout asks it of every parent it
+    // walks, where a cast would cost far more.
+    bool isRectTransform() const { return _isRect; }
 
     // Set whenever this transform or an ancestor moves; cleared by whoever watches it.
-    bool hasChanged = true;
+    bool hasChanged() const { return _hasChanged; }
+    void SetHasChanged(bool value);
 
 protected:
     friend class GameObject;
@@ -84,8 +88,16 @@ protected:
     void MarkChanged();
     virtual void OnTransformParentChanged() {}
 
+    bool _isRect = false;
+
 private:
     void MarkSubtreeChanged();
+    // This transform has left the marked state (see _unmarkedBelow): tell it and every
+    // ancestor up to the first that already knows.
+    void NoteUnmarked() const;
+    void NoteChildAttached(const Transform& child);
+
+    bool _hasChanged = true;
 
     // How many components of a system that follows this transform's pose (the physics
     // world's colliders and bodies) it carries, and whether it waits in that system's
@@ -100,6 +112,13 @@ private:
     mutable Vector3 _worldPosition;
     mutable Quaternion _worldRotation;
     mutable Vector3 _worldScale;
+    // A transform is marked when it has changed, knows no world pose and, if watched,
+    // waits in the moved list: marking it again would change nothing. This is set on a
+    // transform and all its ancestors as soon as it or anything below it leaves that
+    // state (a world pose read, the change flag or the moved-list entry taken, a watcher
+    // added, an unmarked child attached), so a mark walks only into the children that
+    // have it. Clear means the whole subtree is marked.
+    mutable bool _unmarkedBelow = false;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();

@@ -5,11 +5,6 @@
 #include "engine/core/StringFormat.h"
 #include "engine/time/Time.h"
 
-World& World::Get() {
-    static World w;
-    return w;
-}
-
 // [SECTION] registry
 
 ObjectId World::Register(Object* obj) {
@@ -66,6 +61,7 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent, bool wi
     if (parent) {
         go->_transform->_parent = parent;
         parent->_children.push_back(go->_transform);
+        parent->NoteChildAttached(*go->_transform);
         go->_activeInHierarchy = parent->gameObject()->_activeInHierarchy;
     } else {
         _roots.push_back(go);
@@ -219,6 +215,7 @@ void World::Reparent(Transform* child, Transform* newParent) {
     child->_parent = newParent;
     if (newParent) {
         newParent->_children.push_back(child);
+        newParent->NoteChildAttached(*child);
     } else {
         go->_scene = sceneOfRoot;
         _roots.push_back(go);

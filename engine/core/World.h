@@ -28,7 +28,12 @@ inline constexpr double kTimeTolerance = 1e-5;
 
 class World {
 public:
-    static World& Get();
+    // Defined here so that the lookups every handle and id goes through, many times a
+    // frame, need no call to reach the world.
+    static World& Get() {
+        static World w;
+        return w;
+    }
 
     // [SECTION] registry
     ObjectId Register(Object* obj);

@@ -12,7 +12,8 @@ namespace {
 constexpr Vector2 kRootSize{1080.0f, 1920.0f};  // the reference screen a canvas fills
 
 const RectTransform* ParentRect(const Transform* t) {
-    return dynamic_cast<const RectTransform*>(t->parent());
+    const Transform* p = t->parent();
+    return p && p->isRectTransform() ? static_cast<const RectTransform*>(p) : nullptr;
 }
 }  // namespace
 

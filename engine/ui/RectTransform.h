@@ -12,6 +12,8 @@
 
 class RectTransform : public Transform {
 public:
+    RectTransform() { _isRect = true; }
+
     Vector2 anchorMin() const { return _anchorMin; }
     Vector2 anchorMax() const { return _anchorMax; }
     Vector2 pivot() const { return _pivot; }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "tests/support/Recorder.h"
 #include "tests/support/SceneFixture.h"
 
@@ -51,6 +54,36 @@ TEST_F(Hierarchy, LookupsSearchInPreOrderWithRootsInCreationOrder) {
     EXPECT_EQ(a2->transform()->GetSiblingIndex(), 1);
     EXPECT_EQ(a->transform()->GetChild(5), nullptr);
     EXPECT_TRUE(log.Contains(LogType::Error, "out of bounds"));
+}
+
+// An object's transform is found by the transform types and their bases only; every other
+// lookup finds the components after it.
+TEST_F(Hierarchy, ComponentLookupsFindTheTransformByItsOwnTypesAndBases) {
+    GameObject* plain = GameObject::Create("Plain");
+    GameObject* ui = GameObject::CreateUI("Ui");
+    auto* onPlain = plain->AddComponent<Marker>();
+    auto* onUi = ui->AddComponent<Marker>();
+    struct Case {
+        const char* lookup;
+        Component* got;
+        Component* want;
+    };
+    const Case cases[] = {
+        {"Transform on a plain object", plain->GetComponent<Transform>(), plain->transform()},
+        {"Component on a plain object", plain->GetComponent<Component>(), plain->transform()},
+        {"RectTransform on a plain object", plain->GetComponent<RectTransform>(), nullptr},
+        {"Behaviour on a plain object", plain->GetComponent<Behaviour>(), onPlain},
+        {"Marker on a plain object", plain->GetComponent<Marker>(), onPlain},
+        {"Transform on a UI object", ui->GetComponent<Transform>(), ui->transform()},
+        {"RectTransform on a UI object", ui->GetComponent<RectTransform>(), ui->transform()},
+        {"Marker on a UI object", onUi->GetComponent<Marker>(), onUi},
+        {"Canvas on a UI object", ui->GetComponent<Canvas>(), nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.lookup;
+    EXPECT_EQ(plain->GetComponents<Component>(), (std::vector<Component*>{plain->transform(), onPlain}));
+    EXPECT_EQ(ui->GetComponents<Transform>(), (std::vector<Transform*>{ui->transform()}));
+    EXPECT_EQ(ui->GetComponents<Marker>(), (std::vector<Marker*>{onUi}));
 }
 
 TEST_F(Hierarchy, ReparentingMakesTheLastChildAndKeepsWorldPoseOnRequest) {
@@ -131,4 +164,168 @@ TEST_F(Hierarchy, WorldPosesFollowEveryChangeUpTheChain) {
     EXPECT_TRUE(near(t->lossyScale(), {1, 1, 1}));
     t->SetLocalPosition({0, 0, 0});
     EXPECT_TRUE(near(t->position(), {0, 100, 1}));
+}
+
+// Reads of a world pose are kept until something up the chain moves, and a move marks
+// only the parts of the tree that are not marked already. Each kind of read is kept while
+// the chain moves in turns: a grandparent, then a parent, a reparent and a move of the new
+// parent. After every move the kept value must be exactly what walking the local poses up
+// the chain gives, and the change flag, cleared after each check, must be set again on
+// the moved transform and everything below it, and only there.
+TEST_F(Hierarchy, EveryKeptReadAndClearedFlagIsMarkedAgainByTheNextMoveAbove) {
+    enum class Read { Position, Rotation, Scale, ChangeFlag };
+    for (Read read : {Read::Position, Read::Rotation, Read::Scale, Read::ChangeFlag}) {
+        SCOPED_TRACE(static_cast<int>(read));
+        Transform* top = GameObject::Create("Top")->transform();
+        Transform* mid = GameObject::Create("Mid", top)->transform();
+        Transform* leaf = GameObject::Create("Leaf", mid)->transform();
+        Transform* other = GameObject::Create("Other")->transform();
+        mid->SetLocalPosition({0, 0, 1});
+        leaf->SetLocalPosition({1, 0, 0});
+        leaf->SetLocalRotation(Quaternion::Euler(0, 0, 20));
+        leaf->SetLocalScale({1, 1, 0.5f});
+        const std::vector<Transform*> all{top, mid, leaf, other};
+
+        struct Move {
+            const char* what;
+            Transform* mover;
+            std::function<void()> act;
+        };
+        const std::vector<Move> moves{
+            {"top moves", top,
+             [&] {
+                 top->SetPosition({10, 0, 0});
+             }},
+            {"mid moves", mid,
+             [&] {
+                 mid->SetLocalPosition({0, 0, 2});
+             }},
+            {"top turns", top, [&] { top->SetRotation(Quaternion::Euler(0, 90, 0)); }},
+            {"mid turns", mid, [&] { mid->SetLocalRotation(Quaternion::Euler(0, 0, 30)); }},
+            {"top grows", top,
+             [&] {
+                 top->SetLocalScale({2, 2, 2});
+             }},
+            {"mid grows", mid,
+             [&] {
+                 mid->SetLocalScale({1, 3, 1});
+             }},
+            {"leaf moves", leaf,
+             [&] {
+                 leaf->SetLocalPosition({2, 0, 0});
+             }},
+            {"top moves and turns", top,
+             [&] {
+                 top->SetPositionAndRotation({0, 5, 0}, Quaternion::Euler(10, 0, 0));
+             }},
+            {"mid goes under other", mid, [&] { mid->SetParent(other, false); }},
+            {"other moves", other,
+             [&] {
+                 other->SetPosition({0, 100, 0});
+             }},
+            {"mid comes back keeping its pose", mid, [&] { mid->SetParent(top, true); }},
+            {"top moves again", top,
+             [&] {
+                 top->SetPosition({-4, 0, 3});
+             }},
+        };
+
+        // The pose up the chain, worked out without anything kept, in the same order of
+        // operations as a first read.
+        auto chainRotation = [](const Transform* t) {
+            std::vector<const Transform*> chain;
+            for (; t; t = t->parent())
+                chain.push_back(t);
+            Quaternion q = chain.back()->localRotation();
+            for (size_t i = chain.size() - 1; i-- > 0;)
+                q = q * chain[i]->localRotation();
+            return q;
+        };
+        auto chainScale = [](const Transform* t) {
+            std::vector<const Transform*> chain;
+            for (; t; t = t->parent())
+                chain.push_back(t);
+            Vector3 s = chain.back()->localScale();
+            for (size_t i = chain.size() - 1; i-- > 0;)
+                s = Vector3::Scale(s, chain[i]->localScale());
+            return s;
+        };
+        auto check = [&](const Transform* mover) {
+            for (Transform* t : all) {
+                SCOPED_TRACE(t->GetName());
+                switch (read) {
+                    case Read::Position:
+                        EXPECT_EQ(t->position(),
+                                  t->parent() ? t->parent()->TransformPoint(t->localPosition()) : t->localPosition());
+                        break;
+                    case Read::Rotation: {
+                        Quaternion q = t->rotation(), want = chainRotation(t);
+                        EXPECT_EQ(std::vector<float>({q.x, q.y, q.z, q.w}),
+                                  std::vector<float>({want.x, want.y, want.z, want.w}));
+                        break;
+                    }
+                    case Read::Scale:
+                        EXPECT_EQ(t->lossyScale(), chainScale(t));
+                        break;
+                    case Read::ChangeFlag:
+                        EXPECT_EQ(t->hasChanged(), mover == nullptr || t->IsChildOf(*mover));
+                        t->SetHasChanged(false);
+                        break;
+                }
+            }
+        };
+        check(nullptr);
+        for (const Move& m : moves) {
+            SCOPED_TRACE(m.what);
+            m.act();
+            check(m.mover);
+        }
+        for (Transform* t : all)
+            Object::Destroy(t->root()->gameObject());
+        StepFrames(1);
+    }
+}
+
+// A system that follows transforms (physics) reads only those listed as moved. Each
+// watched transform is listed once however often it or an ancestor moves before the
+// list is taken, and again after each taking; one watched only after the chain has
+// moved is listed like the others, in the order the transforms first moved.
+TEST_F(Hierarchy, AWatchedTransformIsListedForEveryMoveAboveItSinceTheListWasTaken) {
+    using engine::detail::TransformWatch;
+    Transform* top = GameObject::Create("Top")->transform();
+    Transform* mid = GameObject::Create("Mid", top)->transform();
+    Transform* leaf = GameObject::Create("Leaf", mid)->transform();
+    Transform* side = GameObject::Create("Side", top)->transform();
+    Transform* other = GameObject::Create("Other")->transform();
+    TransformWatch::Watch(leaf);
+    std::vector<ObjectId> moved;
+    struct Move {
+        Transform* mover;
+        int times;
+        Transform* watchFirst;  // starts being watched just before the move
+        std::vector<Transform*> listed;
+    };
+    const Move moves[] = {
+        {top, 1, nullptr, {leaf}},       {top, 3, nullptr, {leaf}},  {mid, 1, nullptr, {leaf}},
+        {other, 1, nullptr, {}},         {leaf, 2, nullptr, {leaf}}, {top, 1, nullptr, {leaf}},
+        {top, 1, side, {leaf, side}},    {side, 1, nullptr, {side}}, {mid, 1, nullptr, {leaf}},
+        {top, 2, nullptr, {leaf, side}}, {other, 1, other, {other}}, {top, 1, nullptr, {leaf, side}},
+    };
+    TransformWatch::TakeMoved(moved);
+    EXPECT_TRUE(moved.empty()) << "nothing has moved since it was watched";
+    float x = 0;
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.mover->GetName() + " moves " + std::to_string(m.times) + " times, after " +
+                     std::to_string(&m - moves) + " moves");
+        if (m.watchFirst) TransformWatch::Watch(m.watchFirst);
+        for (int i = 0; i < m.times; ++i)
+            m.mover->SetLocalPosition({x += 1, 0, 0});
+        TransformWatch::TakeMoved(moved);
+        std::vector<ObjectId> want;
+        for (Transform* t : m.listed)
+            want.push_back(t->id());
+        EXPECT_EQ(moved, want);
+    }
+    for (Transform* t : {leaf, side, other})
+        TransformWatch::Unwatch(t);
 }

@@ -162,6 +162,51 @@ TEST_F(PhysicsTest, QueriesSeeCollidersWhereverTheirTransformsOrTheirParentsMove
     EXPECT_FALSE(Physics::Raycast({5, 0, 0}, {0, 0, 1}, hit));
 }
 
+// Every query takes the list of moved transforms; the next move of any ancestor must list
+// a carried collider again, however often the chain moves in turns, and a collider added
+// below a chain that has already moved is followed like the others.
+TEST_F(PhysicsTest, ACarriedColliderIsSeenAfterEveryMoveOfItsAncestors) {
+    GameObject* carrier = GameObject::Create("Carrier");
+    GameObject* arm = GameObject::Create("Arm", carrier->transform());
+    BoxCollider* carried = Box("Carried", {0, 0, 10}, {1, 1, 1});
+    carried->transform()->SetParent(arm->transform());
+    GameObject* late = GameObject::Create("Late", arm->transform());
+    late->transform()->SetLocalPosition({0, 0, 20});
+    struct Move {
+        Transform* mover;
+        Vector3 localPosition;
+        float x;  // where both boxes now stand across the lanes
+        float z;  // where the carried box now stands along them
+    };
+    Transform* c = carrier->transform();
+    Transform* a = arm->transform();
+    const Move moves[] = {{c, {3, 0, 0}, 3, 10}, {a, {2, 0, 0}, 5, 10}, {c, {-1, 0, 0}, 1, 10}, {a, {0, 0, 5}, -1, 15},
+                          {c, {0, 0, 0}, 0, 15}, {a, {4, 0, 0}, 4, 10}, {c, {2, 0, 1}, 6, 11},  {c, {2, 0, 1}, 6, 11}};
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, carried);
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.mover->GetName() + " to x " + std::to_string(m.x));
+        m.mover->SetLocalPosition(m.localPosition);
+        ASSERT_TRUE(Physics::Raycast({m.x, 0, 0}, {0, 0, 1}, hit));
+        EXPECT_EQ(hit.collider, carried);
+        EXPECT_NEAR(hit.distance, m.z - 0.5f, 1e-3f);
+        EXPECT_FALSE(Physics::Raycast({m.x + 3, 0, 0}, {0, 0, 1}, hit));
+    }
+
+    c->SetLocalPosition({0, 0, 0});
+    a->SetLocalPosition({0, 0, 0});
+    late->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+    carried->SetEnabled(false);
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.mover->GetName() + " carries the late box to x " + std::to_string(m.x));
+        m.mover->SetLocalPosition(m.localPosition);
+        ASSERT_TRUE(Physics::Raycast({m.x, 0, 0}, {0, 0, 1}, hit));
+        EXPECT_EQ(hit.gameObject(), late);
+        EXPECT_NEAR(hit.distance, m.z + 10 - 0.5f, 1e-3f);
+    }
+}
+
 TEST_F(PhysicsTest, SphereCastReportsTheTravelOfTheSphereAndSkipsWhatItStartsIn) {
     Box("wall", {0, 0, 10}, {4, 4, 2});
     Box("around", {0, 0, 0}, {1, 1, 1});

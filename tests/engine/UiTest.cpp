@@ -37,6 +37,22 @@ TEST_F(UiModel, AnchorsPlaceRectanglesInTheirParent) {
     EXPECT_FALSE(corner->Contains({10, 10}));
 }
 
+// A rect measures its anchors against its parent's rectangle, and against the reference
+// screen when the parent is a plain transform.
+TEST_F(UiModel, ARectMeasuresAgainstItsParentRectOrTheReferenceScreen) {
+    GameObject* plain = GameObject::Create("Plain");
+    auto* outer = static_cast<RectTransform*>(GameObject::CreateUI("Outer", plain->transform())->transform());
+    auto* inner = static_cast<RectTransform*>(GameObject::CreateUI("Inner", outer)->transform());
+    EXPECT_FALSE(plain->transform()->isRectTransform());
+    EXPECT_TRUE(outer->isRectTransform());
+    outer->SetAnchors({0, 0}, {1, 1});
+    outer->SetSizeDelta({-80, -80});
+    inner->SetAnchors({0, 0}, {0.5f, 1});
+    inner->SetSizeDelta({0, 0});
+    EXPECT_EQ(outer->size(), (Vector2{1000, 1840}));
+    EXPECT_EQ(inner->size(), (Vector2{500, 1840}));
+}
+
 TEST_F(UiModel, ButtonsPressOnlyWhenInteractable) {
     GameObject* canvas = MakeCanvas();
     GameObject* go = GameObject::CreateUI("Play", canvas->transform());
