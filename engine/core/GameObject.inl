@@ -39,7 +39,7 @@ template <class T, class F>
 void GameObject::ForEachComponentInChildren(bool includeInactive, F&& visit) const {
     engine::detail::VisitPreOrder(_transform, includeInactive, [&](GameObject* go) {
         for (const auto& c : go->_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyed) visit(*t);
+            if (auto* t = go->template CastComponent<T>(c.get()); t && !c->_destroyed) visit(*t);
         return false;
     });
 }
