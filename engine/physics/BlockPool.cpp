@@ -36,6 +36,7 @@ BlockPool::~BlockPool() {
 }
 
 void* BlockPool::Allocate(size_t size) {
+    static_assert((kSmallest << (kClasses - 1)) == kLargestKept, "the largest class holds the largest kept block");
     const size_t total = size + sizeof(Header);
     if (total > kLargestKept) {
         auto* h = static_cast<Header*>(::operator new(total));

@@ -26,7 +26,7 @@ public:
     size_t KeptBlocks() const;
 
 private:
-    static constexpr int kClasses = 14;  // 32 bytes .. kLargestKept, doubling
+    static constexpr int kClasses = 13;  // 32 bytes .. kLargestKept, doubling
     struct FreeBlock {
         FreeBlock* next;
     };

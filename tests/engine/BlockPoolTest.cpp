@@ -15,16 +15,24 @@ bool Aligned16(const void* p) {
 }  // namespace
 
 // A freed block serves the next request of its size class, whatever size within the class
-// is asked for; other classes and large blocks are not mixed in.
+// is asked for; other classes are not mixed in, and a large block goes back to the heap.
 TEST(BlockPool, AFreedBlockServesTheNextRequestOfItsSizeClassOnly) {
     struct Case {
         size_t first, second;
-        bool reused;
+        bool kept;    // the first block stays in the pool once freed
+        bool reused;  // and serves the second request
     };
     const Case cases[] = {
-        {1, 1, true},       {16, 1, true},   {17, 48, true},
-        {16, 17, false},    {100, 80, true}, {100, 200, false},
-        {4000, 3000, true}, {0, 8, true},    {BlockPool::kLargestKept, BlockPool::kLargestKept, false},
+        {1, 1, true, true},
+        {16, 1, true, true},
+        {17, 48, true, true},
+        {16, 17, true, false},
+        {100, 80, true, true},
+        {100, 200, true, false},
+        {4000, 3000, true, true},
+        {0, 8, true, true},
+        {BlockPool::kLargestKept - 16, 70000, true, true},
+        {BlockPool::kLargestKept, BlockPool::kLargestKept, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.second));
@@ -34,10 +42,13 @@ TEST(BlockPool, AFreedBlockServesTheNextRequestOfItsSizeClassOnly) {
         EXPECT_TRUE(Aligned16(a));
         std::memset(a, 0xAB, c.first);
         pool.Free(a);
+        EXPECT_EQ(pool.KeptBlocks(), c.kept ? 1u : 0u);
         void* b = pool.Allocate(c.second);
         EXPECT_TRUE(Aligned16(b));
         std::memset(b, 0xCD, c.second);
-        EXPECT_EQ(a == b, c.reused);
+        // A block given back to the heap may come back from it: only kept blocks are compared.
+        if (c.kept) EXPECT_EQ(a == b, c.reused);
+        EXPECT_EQ(pool.KeptBlocks(), c.kept && !c.reused ? 1u : 0u);
         pool.Free(b);
     }
 }
