@@ -1,27 +1,17 @@
 #include "park/Unlockers/GateKeeperAIUnlocker.h"
 
 #include "engine/core/GameObject.h"
-#include "foundation/AddOns/Debugger.h"
 #include "park/Data/DataManager.h"
 #include "park/Gameplay/EntryGateHandler.h"
 
 void GateKeeperAIUnlocker::Awake() {
     Unlocker::Awake();
     unlockType = UnlockType::GateKeeperAI;
-    _handler = GetComponentInParent<EntryGateHandler>(true);
-    if (EntryGateHandler* h = _handler.Get())
-        dataIndex = static_cast<int32_t>(h->dataIndex);
-    else
-        AddOns::Debugger::LogError(GetName() + " has no EntryGateHandler among its ancestors");
+    if (EntryGateHandler* h = FindHandler(_handler, "EntryGateHandler")) dataIndex = static_cast<int32_t>(h->dataIndex);
 }
 
 LevelUpData* GateKeeperAIUnlocker::Record() const {
-    const ThemePark park = DataManager::ThemePark();
-    if (dataIndex < 0 || static_cast<size_t>(dataIndex) >= Length(park.entryGates)) {
-        AddOns::Debugger::LogError(GetName() + ": the park record has no entry " + std::to_string(dataIndex));
-        return nullptr;
-    }
-    return &(*park.entryGates)[static_cast<size_t>(dataIndex)].gateKeeperLevelUpData;
+    return RecordIn(DataManager::ThemePark().entryGates, &EntryGate::gateKeeperLevelUpData);
 }
 
 uint8_t GateKeeperAIUnlocker::MaximumLevel() const {

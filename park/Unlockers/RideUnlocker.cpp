@@ -9,20 +9,11 @@
 void RideUnlocker::Awake() {
     Unlocker::Awake();
     unlockType = UnlockType::Ride;
-    _handler = GetComponentInParent<RideHandler>(true);
-    if (RideHandler* h = _handler.Get())
-        dataIndex = static_cast<int32_t>(h->DataIndex());
-    else
-        AddOns::Debugger::LogError(GetName() + " has no RideHandler among its ancestors");
+    if (RideHandler* h = FindHandler(_handler, "RideHandler")) dataIndex = static_cast<int32_t>(h->DataIndex());
 }
 
 LevelUpData* RideUnlocker::Record() const {
-    const ThemePark park = DataManager::ThemePark();
-    if (dataIndex < 0 || static_cast<size_t>(dataIndex) >= Length(park.rideZones)) {
-        AddOns::Debugger::LogError(GetName() + ": the park record has no entry " + std::to_string(dataIndex));
-        return nullptr;
-    }
-    return &(*park.rideZones)[static_cast<size_t>(dataIndex)].rideLevelUpData;
+    return RecordIn(DataManager::ThemePark().rideZones, &RideZone::rideLevelUpData);
 }
 
 uint8_t RideUnlocker::MaximumLevel() const {

@@ -120,6 +120,16 @@ void Unlocker::Awake() {
     RegisterInvokable("RewardedUnlock", [this] { DelayedUnlockNode(); });
 }
 
+void Unlocker::LogNoHandler(const char* handlerName) const {
+    AddOns::Debugger::LogError(GetName() + " has no " + handlerName + " among its ancestors");
+}
+
+bool Unlocker::HasRecordEntry(size_t entries) const {
+    if (dataIndex >= 0 && static_cast<size_t>(dataIndex) < entries) return true;
+    AddOns::Debugger::LogError(GetName() + ": the park record has no entry " + std::to_string(dataIndex));
+    return false;
+}
+
 void Unlocker::OnEnable() {
     UnlockerDataOrder::Add(this);
     hasUpgraded = false;

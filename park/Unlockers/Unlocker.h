@@ -105,6 +105,13 @@ protected:
     // Runs when a level has been bought, before the handler gets it.
     virtual void OnLevelBought() {}
 
+    // The item's handler among the pad's ancestors, kept in slot (logged when there is none).
+    template <class Handler>
+    Handler* FindHandler(Ref<Handler>& slot, const char* handlerName);
+    // The pad's entry (dataIndex) in one of the park record's lists, or null, logged.
+    template <class Entry>
+    LevelUpData* RecordIn(const SharedArray<Entry>& entries, LevelUpData Entry::*record) const;
+
     int32_t dataIndex = 0;
     int32_t totalAmount = 0;
     bool hasUpgraded = false;
@@ -131,6 +138,8 @@ private:
     void ApplyLevelLook();
     void SaveLook(UnlockerSize& look) const;
     void SetUnlockerDeactivated();
+    void LogNoHandler(const char* handlerName) const;
+    bool HasRecordEntry(size_t entries) const;  // logs the missing entry
 
     int32_t spentAmount = 0;
     uint8_t currentLevel = 0;
@@ -146,3 +155,16 @@ private:
     float _adStayTimer = 0.0f;
     bool isUnlockingState = false;
 };
+
+template <class Handler>
+Handler* Unlocker::FindHandler(Ref<Handler>& slot, const char* handlerName) {
+    slot = GetComponentInParent<Handler>(true);
+    if (!slot.Get()) LogNoHandler(handlerName);
+    return slot.Get();
+}
+
+template <class Entry>
+LevelUpData* Unlocker::RecordIn(const SharedArray<Entry>& entries, LevelUpData Entry::*record) const {
+    if (!HasRecordEntry(Length(entries))) return nullptr;
+    return &((*entries)[static_cast<size_t>(dataIndex)].*record);
+}
