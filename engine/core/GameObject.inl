@@ -28,10 +28,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    engine::detail::VisitPreOrder(_transform, includeInactive, [&](GameObject* go) {
-        for (T* c : go->GetComponents<T>()) out.push_back(c);
-        return false;
-    });
+    ForEachComponentInChildren<T>(includeInactive, [&](T& c) { out.push_back(&c); });
     return out;
 }
 

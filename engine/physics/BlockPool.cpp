@@ -48,7 +48,6 @@ void* BlockPool::Allocate(size_t size) {
         std::lock_guard lock(_mutex);
         if (FreeBlock* b = _free[static_cast<size_t>(c)]) {
             _free[static_cast<size_t>(c)] = b->next;
-            --_kept[static_cast<size_t>(c)];
             return b;
         }
     }
@@ -68,14 +67,14 @@ void BlockPool::Free(void* block) {
     std::lock_guard lock(_mutex);
     b->next = _free[static_cast<size_t>(h->sizeClass)];
     _free[static_cast<size_t>(h->sizeClass)] = b;
-    ++_kept[static_cast<size_t>(h->sizeClass)];
 }
 
 size_t BlockPool::KeptBlocks() const {
     std::lock_guard lock(_mutex);
     size_t n = 0;
-    for (size_t k : _kept)
-        n += k;
+    for (const FreeBlock* head : _free)
+        for (const FreeBlock* b = head; b; b = b->next)
+            ++n;
     return n;
 }
 

@@ -32,7 +32,6 @@ private:
     };
     mutable std::mutex _mutex;
     std::array<FreeBlock*, kClasses> _free{};
-    std::array<size_t, kClasses> _kept{};
 };
 
 // Makes the physics library allocate from one pool for the rest of the process; called

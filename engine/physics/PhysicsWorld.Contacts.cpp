@@ -212,14 +212,13 @@ void PhysicsWorld::Impl::EndTouchesOf(const ColliderRec& r, bool notify) {
         return true;
     });
     touching.erase(keep, touching.end());
-    const uint64_t seq = r.seq;  // r may be another collider's record once a handler has run
     if (notify)
         for (const Touch& t : ended) {
             Collider* a = static_cast<Collider*>(Object::Resolve(t.ca));
             Collider* b = static_cast<Collider*>(Object::Resolve(t.cb));
             if (!a || !b) continue;
-            if (t.a == seq && b->_rec) DeliverSide(*b, *a, TouchEvent::Exit, t.trigger, nullptr, false);
-            if (t.b == seq && a->_rec) DeliverSide(*a, *b, TouchEvent::Exit, t.trigger, nullptr, true);
+            if (t.a == r.seq && b->_rec) DeliverSide(*b, *a, TouchEvent::Exit, t.trigger, nullptr, false);
+            if (t.b == r.seq && a->_rec) DeliverSide(*a, *b, TouchEvent::Exit, t.trigger, nullptr, true);
         }
     ended.clear();
     spareTouchLists.push_back(std::move(ended));
